@@ -1,0 +1,59 @@
+#include "platform/qt_dialogs.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace quarnel {
+
+namespace {
+
+QMessageBox::Icon qtIcon(MessageIcon icon) {
+    switch (icon) {
+    case MessageIcon::Information: return QMessageBox::Information;
+    case MessageIcon::Warning: return QMessageBox::Warning;
+    case MessageIcon::Critical: return QMessageBox::Critical;
+    case MessageIcon::Question: return QMessageBox::Question;
+    case MessageIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+// Counts the boxes waiting for the player while one is open.
+struct Waiting {
+    explicit Waiting(int& depth) : depth_(depth) { ++depth_; }
+    ~Waiting() { --depth_; }
+    int& depth_;
+};
+
+}  // namespace
+
+void QtDialogs::message(const std::string& text, MessageIcon icon, const std::string& title) {
+    Waiting waiting(depth_);
+    QMessageBox box(qtIcon(icon), q(title), q(text), QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
+bool QtDialogs::ask(const std::string& text, QuestionButtons buttons, MessageIcon icon,
+                    const std::string& title) {
+    Waiting waiting(depth_);
+    const auto choices = buttons == QuestionButtons::YesNo ? QMessageBox::Yes | QMessageBox::No
+                                                           : QMessageBox::Ok | QMessageBox::Cancel;
+    QMessageBox box(qtIcon(icon), q(title), q(text), choices, QApplication::activeWindow());
+    const int answer = box.exec();
+    return answer == QMessageBox::Yes || answer == QMessageBox::Ok;
+}
+
+std::optional<std::string> QtDialogs::input(const std::string& prompt, const std::string& title,
+                                            const std::string& defaultText) {
+    Waiting waiting(depth_);
+    bool ok = false;
+    const QString line =
+        QInputDialog::getText(QApplication::activeWindow(), q(title), q(prompt), QLineEdit::Normal, q(defaultText), &ok);
+    if (!ok) return std::nullopt;
+    return line.toStdString();
+}
+
+}  // namespace quarnel

@@ -1,0 +1,146 @@
+#include "state/numbers.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+namespace quarnel {
+
+namespace {
+
+std::string groupThousands(const std::string& digits) {
+    std::string out;
+    const std::size_t n = digits.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return out;
+}
+
+// "$1,234.57" for the magnitude of x, rounded to the cent.
+std::string dollarsAndCents(double x) {
+    char buf[400];
+    std::snprintf(buf, sizeof buf, "%.2f", std::fabs(x));
+    std::string fixed = buf;
+    const std::size_t dot = fixed.find('.');
+    return "$" + groupThousands(fixed.substr(0, dot)) + fixed.substr(dot);
+}
+
+bool roundsToZeroCents(double x) { return std::fabs(x) < 0.005; }
+
+}  // namespace
+
+std::string plainNumber(double x) {
+    if (std::isnan(x)) return "0";
+    if (std::isinf(x)) return x > 0 ? "1.79769313486232E+308" : "-1.79769313486232E+308";
+    if (x == 0) return "0";
+
+    // 15 significant digits: d.dddddddddddddde[+-]xx
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", x);
+    std::string s = buf;
+    const bool negative = s[0] == '-';
+    if (negative) s.erase(0, 1);
+    const std::size_t e = s.find('e');
+    const int exponent = std::atoi(s.c_str() + e + 1);
+    std::string digits = s.substr(0, 1) + s.substr(2, e - 2);
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+
+    std::string out;
+    const int intDigits = exponent + 1;
+    if (intDigits <= 0) {
+        out = "0." + std::string(static_cast<std::size_t>(-intDigits), '0') + digits;
+    } else if (static_cast<std::size_t>(intDigits) >= digits.size()) {
+        out = digits + std::string(intDigits - digits.size(), '0');
+    } else {
+        out = digits.substr(0, intDigits) + "." + digits.substr(intDigits);
+    }
+    return negative ? "-" + out : out;
+}
+
+std::string cashText(double x) {
+    if (x < 0 && !roundsToZeroCents(x)) return "(" + dollarsAndCents(x) + ")";
+    return dollarsAndCents(x);
+}
+
+std::string moneyText(double x) {
+    if (x < 0 && !roundsToZeroCents(x)) return "-" + dollarsAndCents(x);
+    return dollarsAndCents(x);
+}
+
+std::string trimmed(std::string_view text) {
+    const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    std::size_t b = 0, e = text.size();
+    while (b < e && isBlank(text[b])) ++b;
+    while (e > b && isBlank(text[e - 1])) --e;
+    return std::string(text.substr(b, e - b));
+}
+
+std::optional<double> parseNumber(std::string_view input) {
+    std::string s = trimmed(input);
+    bool negative = false;
+    if (s.size() >= 2 && s.front() == '(' && s.back() == ')') {
+        negative = true;
+        s = trimmed(std::string_view(s).substr(1, s.size() - 2));
+    }
+    std::size_t i = 0;
+    if (i < s.size() && (s[i] == '-' || s[i] == '+')) {
+        if (negative) return std::nullopt;
+        negative = s[i] == '-';
+        ++i;
+    }
+    if (i < s.size() && s[i] == '$') ++i;
+
+    // Digits, with commas allowed only between digits, then an optional fraction.
+    std::string clean;
+    bool sawDigit = false;
+    bool sawPoint = false;
+    for (; i < s.size(); ++i) {
+        const char c = s[i];
+        if (c >= '0' && c <= '9') {
+            clean += c;
+            sawDigit = true;
+        } else if (c == ',' && !sawPoint && sawDigit && i + 1 < s.size() && s[i + 1] >= '0' &&
+                   s[i + 1] <= '9') {
+            continue;
+        } else if (c == '.' && !sawPoint) {
+            clean += c;
+            sawPoint = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!sawDigit) return std::nullopt;
+
+    const double value = std::strtod(clean.c_str(), nullptr);
+    if (!std::isfinite(value)) return std::nullopt;
+    return negative ? -value : value;
+}
+
+double intFloor(double x) { return std::floor(x); }
+
+double roundHalfEven(double x) {
+    const double lower = std::floor(x);
+    const double diff = x - lower;
+    if (diff < 0.5) return lower;
+    if (diff > 0.5) return lower + 1;
+    return std::fmod(lower, 2.0) == 0 ? lower : lower + 1;
+}
+
+double wholeDivide(double a, double b) {
+    if (b == 0) return 0;
+    return std::trunc(a / b);
+}
+
+std::int32_t toInt32Clamped(double x) {
+    if (std::isnan(x)) return 0;
+    if (x >= static_cast<double>(std::numeric_limits<std::int32_t>::max()))
+        return std::numeric_limits<std::int32_t>::max();
+    if (x <= static_cast<double>(std::numeric_limits<std::int32_t>::min()))
+        return std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(x);
+}
+
+}  // namespace quarnel

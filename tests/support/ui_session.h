@@ -1,0 +1,33 @@
+#pragma once
+
+// A session for window tests: scripted boxes and draws, the assets folder as
+// the program's folder, and an end of program that is only recorded.
+
+#include <memory>
+
+#include "core/session_ui.h"
+#include "support/scripted.h"
+
+namespace quarnel::test {
+
+struct TestSession {
+    ScriptedDialogs* dialogs = nullptr;
+    ScriptedRandom* random = nullptr;
+    std::unique_ptr<Session> session;
+    bool programEnded = false;
+
+    TestSession() {
+        auto d = std::make_unique<ScriptedDialogs>();
+        auto r = std::make_unique<ScriptedRandom>();
+        dialogs = d.get();
+        random = r.get();
+        session = std::make_unique<Session>(std::move(d), std::move(r), QString(QUARNEL_ASSETS_DIR));
+        session->endProgramHook = [this] { programEnded = true; };
+    }
+
+    Session& operator*() { return *session; }
+    Session* operator->() { return session.get(); }
+    GameState& state() { return session->state(); }
+};
+
+}  // namespace quarnel::test
