@@ -1,13 +1,35 @@
-// Every window the main window and the other windows open by name.
+// Every window that is opened by name: the main window's buttons and menus and
+// the windows that open other windows go through this table.
 #include <string_view>
+#include <utility>
 
 #include "core/session_ui.h"
 
 namespace quarnel {
 
+namespace {
+
+using Opener = void (*)(Session&);
+
+template <class W>
+constexpr Opener opener() {
+    return [](Session& s) { s.show<W>(); };
+}
+
+// One line per window: {"FrmName", opener<FrmName>()}.
+const std::pair<std::string_view, Opener> kWindows[] = {
+    {"", nullptr},
+};
+
+}  // namespace
+
 bool openWindowByName(Session& session, std::string_view name) {
-    (void)session;
-    (void)name;
+    for (const auto& [windowName, open] : kWindows) {
+        if (open && windowName == name) {
+            open(session);
+            return true;
+        }
+    }
     return false;
 }
 
