@@ -19,14 +19,17 @@ private:
 };
 
 // Every shareware slot listed, every project slot named, both plans full.
-GameState busyGame() {
+// Listings older than a month earn their price; young ones draw and write a line.
+GameState busyGame(bool youngListings) {
     GameState s;
+    s.currentDay = 100;
+    s.nextMonthDay = 120;
     s.cash.set(100000);
     for (int i = 0; i < kSharewareSlots; ++i) {
         s.swName[i] = "Listing " + std::to_string(i);
         s.swPrice[i] = 10 + i % 40;
         s.swRating[i] = 5;
-        s.swStartDay[i] = 1'000'000'000;  // stays young and earns a draw
+        s.swStartDay[i] = youngListings ? 1'000'000'000 : 0;
         s.projName[i] = "Product " + std::to_string(i);
         s.projDemand[i] = 100;
     }
@@ -38,8 +41,8 @@ GameState busyGame() {
     return s;
 }
 
-void BM_Tick(benchmark::State& bench) {
-    GameState s = busyGame();
+void runTicks(benchmark::State& bench, bool youngListings) {
+    GameState s = busyGame(youngListings);
     FastRandom random;
     for (auto _ : bench) {
         tick(s, random);
@@ -48,6 +51,9 @@ void BM_Tick(benchmark::State& bench) {
         if (s.statementText.size() > (1u << 20)) s.statementText.clear();
     }
 }
+void BM_Tick(benchmark::State& bench) { runTicks(bench, false); }
+void BM_TickYoungListings(benchmark::State& bench) { runTicks(bench, true); }
 BENCHMARK(BM_Tick);
+BENCHMARK(BM_TickYoungListings);
 
 }  // namespace

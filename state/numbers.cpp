@@ -1,5 +1,6 @@
 #include "state/numbers.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -36,6 +37,11 @@ std::string plainNumber(double x) {
     if (std::isnan(x)) return "0";
     if (std::isinf(x)) return x > 0 ? "1.79769313486232E+308" : "-1.79769313486232E+308";
     if (x == 0) return "0";
+    if (x == std::trunc(x) && std::fabs(x) < 1e15) {
+        char whole[24];
+        const auto end = std::to_chars(whole, whole + sizeof whole, static_cast<long long>(x)).ptr;
+        return std::string(whole, end);
+    }
 
     // 15 significant digits: d.dddddddddddddde[+-]xx
     char buf[64];
@@ -122,11 +128,8 @@ std::optional<double> parseNumber(std::string_view input) {
 double intFloor(double x) { return std::floor(x); }
 
 double roundHalfEven(double x) {
-    const double lower = std::floor(x);
-    const double diff = x - lower;
-    if (diff < 0.5) return lower;
-    if (diff > 0.5) return lower + 1;
-    return std::fmod(lower, 2.0) == 0 ? lower : lower + 1;
+    // The default floating-point rounding mode rounds halves to even.
+    return std::nearbyint(x);
 }
 
 double wholeDivide(double a, double b) {
