@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QWidget>
+
+#include "core/end_of_game.h"
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace quarnel {
+
+class Session;
+
+// "Win/Loss": the rich uncle's verdict. Worked out once, when the window first
+// opens; its button and every way of closing it end the program.
+class FrmWinLoss : public QWidget {
+    Q_OBJECT
+public:
+    explicit FrmWinLoss(Session& session, QWidget* parent = nullptr);
+
+    const Verdict& verdict() const { return verdict_; }
+
+    QLabel* Label1 = nullptr;        // "Win Or Loss"
+    QLabel* Label2 = nullptr;        // the uncle's letter
+    QListWidget* List1 = nullptr;    // the statistics
+    QLabel* Image1 = nullptr;        // the picture; empty when its file is missing
+    QPushButton* Command1 = nullptr; // ends the program
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    Session& session_;
+    Verdict verdict_;
+};
+
+}  // namespace quarnel

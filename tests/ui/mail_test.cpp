@@ -1,0 +1,112 @@
+#include "platform/mail.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "core/high_score.h"
+#include "support/fake_sendmail.h"
+
+using namespace quarnel;
+using quarnel::test::FakeSendmail;
+using quarnel::test::PathGuard;
+
+namespace {
+
+std::string highScoreMessage() {
+    GameState s;
+    s.cash.set(123456.5);
+    s.currentDay = 210;
+    return mailMessage(composeHighScore(s, "Mira\r\nBcc: all@example.org", "mira@example.org\nX-Spam: yes"));
+}
+
+}  // namespace
+
+TEST(MailProgram, HandsTheMessageToSendmailOnThePath) {
+    FakeSendmail sendmail;
+    PathGuard path(sendmail.pathFirst());
+    MailProgram mail;
+    mail.setFallbackFolders({});
+    EXPECT_EQ(mail.locate(), sendmail.folder() + "/sendmail");
+
+    const auto result = mail.send(highScoreMessage());
+    EXPECT_TRUE(result.sent) << result.problem;
+    EXPECT_EQ(sendmail.arguments(), "-t\n-i\n");
+    EXPECT_EQ(sendmail.message().toStdString(),
+              "To: highscores@quarnel.example\n"
+              "Subject: Money - 123456.5  Day - 210\n"
+              "MIME-Version: 1.0\n"
+              "Content-Type: text/plain; charset=UTF-8\n"
+              "Content-Transfer-Encoding: 8bit\n"
+              "\n"
+              "Name - MiraBcc: all@example.org  Email - mira@example.orgX-Spam: yes\n");
+}
+
+TEST(MailProgram, ShellSignsInTheMessageStayText) {
+    FakeSendmail sendmail;
+    PathGuard path(sendmail.pathFirst());
+    MailProgram mail;
+    const std::string message = "To: x@example.org\nSubject: $(touch pwned) `id` ; | &\n\nbody\n";
+    ASSERT_TRUE(mail.send(message).sent);
+    EXPECT_EQ(sendmail.message().toStdString(), message);
+    EXPECT_FALSE(QFile::exists("pwned"));
+}
+
+TEST(MailProgram, LooksInTheFallbackFoldersAfterThePath) {
+    FakeSendmail sendmail;
+    QTemporaryDir empty;
+    PathGuard path(QFile::encodeName(empty.path()));
+    MailProgram mail;
+    mail.setFallbackFolders({empty.path() + "/nothing", sendmail.folder()});
+    EXPECT_EQ(mail.locate(), sendmail.folder() + "/sendmail");
+    EXPECT_TRUE(mail.send("To: x@example.org\n\nhi\n").sent);
+    EXPECT_TRUE(sendmail.ran());
+}
+
+TEST(MailProgram, FailuresAreReportedNotSent) {
+    const struct {
+        const char* name;
+        const char* scriptEnd;
+        const char* problem;
+    } cases[] = {
+        {"refused", "exit 75", "the mail program refused the message (exit code 75)"},
+        {"hangs", "sleep 5", "the mail program did not finish in time"},
+        {"killed", "kill -9 $$", "the mail program stopped unexpectedly"},
+    };
+    for (const auto& c : cases) {
+        FakeSendmail sendmail(c.scriptEnd);
+        PathGuard path(sendmail.pathFirst());
+        MailProgram mail;
+        mail.setTimeoutMs(500);
+        const auto result = mail.send("To: x@example.org\n\nhi\n");
+        EXPECT_FALSE(result.sent) << c.name;
+        EXPECT_EQ(result.problem, c.problem) << c.name;
+    }
+}
+
+TEST(MailProgram, NoMailProgramIsReported) {
+    QTemporaryDir empty;
+    PathGuard path(QFile::encodeName(empty.path()));
+    MailProgram mail;
+    mail.setFallbackFolders({});
+    EXPECT_TRUE(mail.locate().isEmpty());
+    const auto result = mail.send("To: x@example.org\n\nhi\n");
+    EXPECT_FALSE(result.sent);
+    EXPECT_EQ(result.problem, "no mail program (sendmail) was found on this computer");
+}
+
+TEST(MailProgram, AProgramThatCannotStartIsReported) {
+    QTemporaryDir dir;
+    // Executable by its mode, but not a program the system can run.
+    QFile file(dir.filePath("sendmail"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("\x7f" "ELFbroken");
+    file.close();
+    file.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    PathGuard path(QFile::encodeName(dir.path()));
+    MailProgram mail;
+    mail.setFallbackFolders({});
+    const auto result = mail.send("To: x@example.org\n\nhi\n");
+    EXPECT_FALSE(result.sent);
+    EXPECT_EQ(result.problem, "the mail program could not be started");
+}
