@@ -3,7 +3,10 @@
 #include <string_view>
 #include <utility>
 
+#include "core/end_of_game_windows.h"
+#include "core/high_score_windows.h"
 #include "core/session_ui.h"
+#include "sales/distribution_windows.h"
 
 namespace quarnel {
 
@@ -18,7 +21,9 @@ constexpr Opener opener() {
 
 // One line per window: {"FrmName", opener<FrmName>()}.
 const std::pair<std::string_view, Opener> kWindows[] = {
-    {"", nullptr},
+    {"FrmDistribute", opener<FrmDistribute>()},
+    {"FrmWinLoss", opener<FrmWinLoss>()},
+    {"FrmEmailHighScore", opener<FrmEmailHighScore>()},
 };
 
 }  // namespace
