@@ -1,0 +1,50 @@
+#pragma once
+
+// The business software shop "Zevuvuva Veva VezUvarO": the tools the company
+// buys to make its own software.
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "state/dialogs.h"
+#include "state/game_state.h"
+
+namespace quarnel {
+
+// The shop's four lines, in the order of the window.
+enum class ToolLine { Programming, Art, Sound, Security };
+
+// One entry of a line's list. `value` is the quality bonus of a programming,
+// art or sound tool, and the virus protection in percent of a detector.
+struct ShopItem {
+    std::string_view listText;
+    std::string_view toolName;  // the name stored in the game state
+    int value;
+    int time;  // programming tools only: days added to every product's making time
+    int price;
+    std::string_view description;  // shown word for word, blanks and quotes included
+};
+
+// The entries of a line, in list order.
+std::span<const ShopItem> shopItems(ToolLine line);
+
+// " Software Purchase: ($<price>)"
+std::string purchaseStatementLine(const ShopItem& item);
+
+inline const std::string kNeedProgrammingFirst = "Sorry, you need to buy programming software first.";
+inline const std::string kThankYouForPurchasing =
+    "Thank you for purchasing software from Zevuvuva Veva VezUvarO";
+
+enum class BuyOutcome {
+    Bought,               // the tool replaced the line's tool; the window closes
+    NothingSelected,      // only thanked; the window closes
+    NeedProgrammingFirst  // art refused; the window stays open
+};
+
+// A line's buy button with `selected` the list's selection (nothing = none).
+// There is no check against the cash: a purchase may leave it below zero.
+BuyOutcome buySoftware(GameState& state, Dialogs& dialogs, ToolLine line, std::optional<int> selected);
+
+}  // namespace quarnel

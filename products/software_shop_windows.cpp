@@ -1,0 +1,122 @@
+#include "products/software_shop_windows.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/session_ui.h"
+#include "platform/form_parts.h"
+#include "platform/window_look.h"
+
+namespace quarnel {
+
+namespace {
+
+QStringList listTexts(ToolLine line) {
+    QStringList texts;
+    for (const ShopItem& item : shopItems(line))
+        texts << QString::fromUtf8(item.listText.data(), static_cast<qsizetype>(item.listText.size()));
+    return texts;
+}
+
+QString descriptionOf(ToolLine line, int index) {
+    const auto items = shopItems(line);
+    if (index < 0 || index >= static_cast<int>(items.size())) return QString();
+    const std::string_view text = items[index].description;
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+FrmBuySoftware::FrmBuySoftware(Session& session, QWidget* parent) : QWidget(parent), session_(session) {
+    setObjectName("FrmBuySoftware");
+    setWindowTitle("Buy Software");
+    paintBlack(this);
+    setFixedWidth(560);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(addBanner(session, this), 0, Qt::AlignHCenter);
+    layout->addWidget(titleLabel("Buy Software", this));
+    layout->addWidget(textLabel(
+        "This screen allows you to purchase software for your business. Each piece of software is listed "
+        "here "
+        "and it comes with a description. Hint: You can use any software that you develop. Why not get the "
+        "basics and then develop professional software for you to use?",
+        this, "lblText"));
+
+    auto* rows = new QGridLayout;
+    layout->addLayout(rows);
+    struct Row {
+        ToolLine line;
+        const char* captionName;
+        const char* caption;
+        const char* listName;
+        const char* prompt;
+        const char* buttonName;
+        const char* buttonText;
+        const char* descriptionName;
+        QComboBox** list;
+        QPushButton** button;
+        QLabel** description;
+    };
+    const Row lines[] = {
+        {ToolLine::Programming, "lblProgramming", "Programming Tools", "cbopgm", "--Programming Software--",
+         "Command1", "Get Software", "lbldescription1", &cbopgm, &Command1, &lbldescription1},
+        {ToolLine::Art, "lblArt", "Art Programs ", "cboImage", "--Image Software--", "Command2", "Get It",
+         "lbldescription2", &cboImage, &Command2, &lbldescription2},
+        {ToolLine::Sound, "lblSound", "Sound Software", "cboSound", "--Sound Software--", "Command3",
+         "Puchase", "Label6", &cboSound, &Command3, &Label6},
+        {ToolLine::Security, "lblSecurity", "Security Software", "cboSecurity", "--Security Systems--",
+         "Command4", "I Need It!", "Label9", &cboSecurity, &Command4, &Label9},
+    };
+    int r = 0;
+    for (const Row& row : lines) {
+        auto* caption = new QLabel(row.caption, this);
+        caption->setObjectName(row.captionName);
+        QFont bold = caption->font();
+        bold.setBold(true);
+        caption->setFont(bold);
+        QComboBox* list = promptList(row.listName, row.prompt, listTexts(row.line), this);
+        QPushButton* button = namedButton(row.buttonName, row.buttonText, this);
+        QLabel* description = textLabel(QString(), this, row.descriptionName);
+        description->setMinimumHeight(description->fontMetrics().lineSpacing() * 3);
+        description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+        rows->addWidget(caption, r, 0, 1, 2);
+        rows->addWidget(list, r + 1, 0);
+        rows->addWidget(button, r + 1, 1);
+        rows->addWidget(description, r + 2, 0, 1, 2);
+        r += 3;
+
+        *row.list = list;
+        *row.button = button;
+        *row.description = description;
+        const ToolLine line = row.line;
+        connect(list, &QComboBox::currentIndexChanged, description,
+                [description, line](int index) { description->setText(descriptionOf(line, index)); });
+        connect(button, &QPushButton::clicked, this, [this, line, list] { buy(line, list); });
+    }
+    rows->setColumnStretch(0, 1);
+
+    Command5 = namedButton("Command5", "Cancel", this);
+    connect(Command5, &QPushButton::clicked, this, &QWidget::close);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Command5);
+    layout->addLayout(buttons);
+
+    adjustSize();
+    placeAtTopCentre(this);
+}
+
+void FrmBuySoftware::buy(ToolLine line, QComboBox* list) {
+    const int index = selectedIndex(list);
+    const std::optional<int> selected = index >= 0 ? std::optional<int>(index) : std::nullopt;
+    if (buySoftware(session_.state(), session_.dialogs(), line, selected) != BuyOutcome::NeedProgrammingFirst)
+        close();
+}
+
+}  // namespace quarnel

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QWidget>
+
+class QComboBox;
+class QPushButton;
+
+namespace quarnel {
+
+class Session;
+
+// "Have Yourself Do...", the player gives himself a job.
+class FrmHaveYourSelf : public QWidget {
+    Q_OBJECT
+public:
+    explicit FrmHaveYourSelf(Session& session, QWidget* parent = nullptr);
+
+    QComboBox* c;
+    QPushButton* Command1;  // "Give Me The Job"
+    QPushButton* Command2;  // "Cancel The Idea"
+
+private:
+    void giveJob();
+
+    Session& session_;
+};
+
+}  // namespace quarnel

@@ -1,0 +1,28 @@
+#include "staff/own_jobs.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+using namespace quarnel;
+
+TEST(OwnJobs, FiveJobsAndTheWindowsTheyOpen) {
+    ASSERT_EQ(ownJobs().size(), 5u);
+    EXPECT_EQ(ownJobs()[0].text, "Create Software Package (sounds, art, etc...)");
+    EXPECT_EQ(ownJobs()[2].text, "Make Web Page");
+    EXPECT_EQ(ownJobs()[4].text, "Test Program");
+
+    const struct {
+        std::optional<int> selected;
+        std::optional<std::string_view> window;
+    } cases[] = {
+        {0, "FrmCreateSoftware"}, {1, std::nullopt}, {2, "FrmMakeWebPage"},
+        {3, std::nullopt},        {4, "FrmTestApp"}, {std::nullopt, std::nullopt},
+        {5, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.selected.value_or(-1));
+        EXPECT_EQ(ownJobWindow(c.selected), c.window);
+    }
+}

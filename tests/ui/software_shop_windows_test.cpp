@@ -1,0 +1,122 @@
+#include "products/software_shop_windows.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+#include "support/ui_session.h"
+
+using namespace quarnel;
+
+namespace {
+
+bool closedAndGone(QPointer<QWidget>& window) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return window.isNull();
+}
+
+}  // namespace
+
+TEST(FrmBuySoftware, ControlsCarryTheirNames) {
+    test::TestSession t;
+    auto* w = t->show<FrmBuySoftware>();
+    EXPECT_EQ(w->objectName(), "FrmBuySoftware");
+    EXPECT_EQ(w->windowTitle(), "Buy Software");
+    const struct {
+        const char* list;
+        int entries;
+        const char* prompt;
+        const char* description;
+    } lines[] = {
+        {"cbopgm", 5, "--Programming Software--", "lbldescription1"},
+        {"cboImage", 4, "--Image Software--", "lbldescription2"},
+        {"cboSound", 3, "--Sound Software--", "Label6"},
+        {"cboSecurity", 2, "--Security Systems--", "Label9"},
+    };
+    for (const auto& line : lines) {
+        SCOPED_TRACE(line.list);
+        auto* list = w->findChild<QComboBox*>(line.list);
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->count(), line.entries);
+        EXPECT_EQ(list->currentIndex(), -1);
+        EXPECT_EQ(list->placeholderText(), line.prompt);
+        auto* description = w->findChild<QLabel*>(line.description);
+        ASSERT_NE(description, nullptr);
+        EXPECT_EQ(description->text(), "");
+    }
+    const struct {
+        const char* name;
+        const char* text;
+    } buttons[] = {{"Command1", "Get Software"},
+                   {"Command2", "Get It"},
+                   {"Command3", "Puchase"},
+                   {"Command4", "I Need It!"},
+                   {"Command5", "Cancel"}};
+    for (const auto& b : buttons) {
+        auto* button = w->findChild<QPushButton*>(b.name);
+        ASSERT_NE(button, nullptr) << b.name;
+        EXPECT_EQ(button->text(), b.text);
+    }
+    EXPECT_EQ(w->cbopgm->itemText(4), "C++");
+    EXPECT_EQ(w->cboSecurity->itemText(1), "Virus Detection Version 4 Professional Edition");
+}
+
+TEST(FrmBuySoftware, SelectingShowsTheDescriptionAndBuyingClosesTheShop) {
+    test::TestSession t;
+    t.state().cash.set(5000);
+    auto* w = t->show<FrmBuySoftware>();
+    QPointer<QWidget> window = w;
+
+    w->cbopgm->setCurrentIndex(4);
+    EXPECT_TRUE(w->lbldescription1->text().startsWith("The C++ language is an extremely powerful"));
+    EXPECT_TRUE(w->lbldescription1->text().endsWith("Price: $1995 and $400/mo. Quality: +6   Time: +4"));
+    EXPECT_EQ(w->lbldescription2->text(), "");
+
+    w->Command1->click();
+    EXPECT_EQ(t.state().pgmToolName, "C++");
+    EXPECT_EQ(t.state().pgmToolTime.num(), 8);
+    EXPECT_EQ(t.state().cash.value(), 3005);
+    EXPECT_EQ(t.state().statementText, " Software Purchase: ($1995)\r\n");
+    EXPECT_EQ(t.dialogs->texts(),
+              std::vector<std::string>{"Thank you for purchasing software from Zevuvuva Veva VezUvarO"});
+    EXPECT_TRUE(closedAndGone(window));
+}
+
+TEST(FrmBuySoftware, ArtWithoutAProgrammingToolKeepsTheShopOpen) {
+    test::TestSession t;
+    t.state().cash.set(5000);
+    auto* w = t->show<FrmBuySoftware>();
+    QPointer<QWidget> window = w;
+
+    w->cboImage->setCurrentIndex(3);
+    w->Command2->click();
+    EXPECT_EQ(t.dialogs->texts(),
+              std::vector<std::string>{"Sorry, you need to buy programming software first."});
+    EXPECT_EQ(t.state().artToolName, "");
+    EXPECT_FALSE(closedAndGone(window));
+    EXPECT_TRUE(w->isVisible());
+}
+
+TEST(FrmBuySoftware, CancelBuysNothing) {
+    test::TestSession t;
+    t.state().cash.set(5000);
+    auto* w = t->show<FrmBuySoftware>();
+    QPointer<QWidget> window = w;
+    w->cboSound->setCurrentIndex(2);
+    w->Command5->click();
+    EXPECT_TRUE(closedAndGone(window));
+    EXPECT_EQ(t.state().soundToolName, "");
+    EXPECT_EQ(t.state().cash.value(), 5000);
+    EXPECT_TRUE(t.dialogs->shown.empty());
+}
+
+TEST(FrmBuySoftware, OpensByName) {
+    test::TestSession t;
+    EXPECT_TRUE(openWindowByName(*t, "FrmBuySoftware"));
+    EXPECT_NE(t->find<FrmBuySoftware>(), nullptr);
+}
