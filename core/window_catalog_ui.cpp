@@ -3,10 +3,13 @@
 #include <string_view>
 #include <utility>
 
+#include "core/end_of_game_windows.h"
+#include "core/high_score_windows.h"
 #include "core/session_ui.h"
 #include "products/release_dates_windows.h"
 #include "products/software_shop_windows.h"
 #include "products/testing_windows.h"
+#include "sales/distribution_windows.h"
 #include "staff/own_jobs_windows.h"
 
 namespace quarnel {
@@ -22,6 +25,9 @@ constexpr Opener opener() {
 
 // One line per window: {"FrmName", opener<FrmName>()}.
 const std::pair<std::string_view, Opener> kWindows[] = {
+    {"FrmDistribute", opener<FrmDistribute>()},
+    {"FrmWinLoss", opener<FrmWinLoss>()},
+    {"FrmEmailHighScore", opener<FrmEmailHighScore>()},
     {"FrmBuySoftware", opener<FrmBuySoftware>()},
     {"FrmTestApp", opener<FrmTestApp>()},
     {"FrmGetTest", opener<FrmGetTest>()},
