@@ -6,6 +6,7 @@
 #include "core/end_of_game_windows.h"
 #include "core/high_score_windows.h"
 #include "core/session_ui.h"
+#include "products/creation_windows.h"
 #include "products/release_dates_windows.h"
 #include "products/software_shop_windows.h"
 #include "products/testing_windows.h"
@@ -28,6 +29,8 @@ const std::pair<std::string_view, Opener> kWindows[] = {
     {"FrmDistribute", opener<FrmDistribute>()},
     {"FrmWinLoss", opener<FrmWinLoss>()},
     {"FrmEmailHighScore", opener<FrmEmailHighScore>()},
+    {"FrmCreateSoftware", opener<FrmCreateSoftware>()},
+    {"FrmProject", opener<FrmProject>()},
     {"FrmBuySoftware", opener<FrmBuySoftware>()},
     {"FrmTestApp", opener<FrmTestApp>()},
     {"FrmGetTest", opener<FrmGetTest>()},
