@@ -35,7 +35,7 @@ FrmBuySoftware::FrmBuySoftware(Session& session, QWidget* parent) : QWidget(pare
     setObjectName("FrmBuySoftware");
     setWindowTitle("Buy Software");
     paintBlack(this);
-    setFixedWidth(560);
+    setFixedWidth(600);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(addBanner(session, this), 0, Qt::AlignHCenter);
@@ -82,7 +82,7 @@ FrmBuySoftware::FrmBuySoftware(Session& session, QWidget* parent) : QWidget(pare
         QComboBox* list = promptList(row.listName, row.prompt, listTexts(row.line), this);
         QPushButton* button = namedButton(row.buttonName, row.buttonText, this);
         QLabel* description = textLabel(QString(), this, row.descriptionName);
-        description->setMinimumHeight(description->fontMetrics().lineSpacing() * 3);
+        description->setMinimumHeight(description->fontMetrics().lineSpacing() * 4);
         description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
         rows->addWidget(caption, r, 0, 1, 2);
