@@ -45,11 +45,26 @@ void Session::endProgram() {
 
 }  // namespace quarnel
 
+#include <QIcon>
+
+#include "core/main_windows.h"
+#include "core/startup_windows.h"
+
 namespace quarnel {
 
-// Until the set-up windows exist the game starts with an empty session.
+// The game starts with the first set-up window over the main window, which it
+// shows disabled; the second set-up window waits, hidden, for its turn.
 Session* startGame(std::unique_ptr<Dialogs> dialogs, std::unique_ptr<Random> random, QString appPath) {
-    return new Session(std::move(dialogs), std::move(random), std::move(appPath), qApp);
+    auto* session = new Session(std::move(dialogs), std::move(random), std::move(appPath), qApp);
+    QApplication::setWindowIcon(QIcon(session->assetPath("icon.png")));
+    auto* main = new FrmMainGame(*session);
+    session->adopt(main);
+    auto* options = new FrmStartUp2(*session);
+    session->adopt(options);
+    auto* registration = new FrmStartUp(*session);
+    session->adopt(registration);
+    registration->show();
+    return session;
 }
 
 }  // namespace quarnel

@@ -1,0 +1,441 @@
+#include "core/main_windows.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFont>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+
+#include "core/clock.h"
+#include "core/end_day.h"
+#include "core/events.h"
+#include "core/session_ui.h"
+#include "platform/currency_field.h"
+#include "platform/window_look.h"
+#include "state/numbers.h"
+
+namespace quarnel {
+
+namespace {
+
+// Positions are kept in twips, 15 to the pixel.
+int px(int twips) { return (twips + 7) / 15; }
+
+constexpr int kButtonWidth = 175;  // the bitmaps' size
+constexpr int kButtonHeight = 44;
+constexpr int kVisibleWidth = 148;  // a column's width; narrow black strips lie between the columns
+constexpr int kPanelTop = 126;      // the first row of buttons
+constexpr int kRowPitch = 47;
+constexpr int kPressShift = 20;  // twips the caption moves while the button is down
+
+int rowY(int row) { return kPanelTop + row * kRowPitch; }
+
+struct Style {
+    const char* normal;
+    const char* pressed;
+    QColor face;
+    QColor text;
+};
+
+const Style& styleOf(int style) {
+    static const Style styles[] = {
+        {"Main Button.bmp", "Main Button Pressed.bmp", QColor(190, 30, 30), QColor(20, 40, 200)},
+        {"Main Button 2.bmp", "Main Button 2 Pressed.bmp", QColor(40, 160, 60), Qt::black},
+        {"Main Button 3.bmp", "Main Button 3 Pressed.bmp", QColor(30, 70, 190), Qt::yellow},
+        {"Main Button 4.bmp", "Main Button 4 Pressed.bmp", QColor(40, 40, 40), Qt::white},
+    };
+    return styles[(style - 1) & 3];
+}
+
+// The picture a button shows while none of its bitmaps can be loaded.
+QPixmap builtInPicture(int style) {
+    QPixmap picture(kButtonWidth, kButtonHeight);
+    const QColor face = styleOf(style).face;
+    QPainter p(&picture);
+    QLinearGradient fill(0, 0, 0, kButtonHeight);
+    fill.setColorAt(0, face.lighter(140));
+    fill.setColorAt(1, face.darker(130));
+    p.fillRect(picture.rect(), fill);
+    p.setPen(face.lighter(170));
+    p.drawLine(0, 0, kButtonWidth - 1, 0);
+    p.drawLine(0, 0, 0, kButtonHeight - 1);
+    p.setPen(face.darker(200));
+    p.drawLine(0, kButtonHeight - 1, kButtonWidth - 1, kButtonHeight - 1);
+    p.drawLine(kButtonWidth - 1, 0, kButtonWidth - 1, kButtonHeight - 1);
+    return picture;
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, const QColor& color = Qt::white,
+              qreal points = 8) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    QPalette palette = l->palette();
+    palette.setColor(QPalette::WindowText, color);
+    l->setPalette(palette);
+    QFont font = l->font();
+    font.setPointSizeF(points);
+    l->setFont(font);
+    return l;
+}
+
+struct ButtonRow {
+    const char* picture;
+    const char* caption;
+    const char* text;
+    int style;
+    int captionX;  // twips, the caption's left edge at rest
+    const char* window;
+};
+
+// By column, top to bottom.
+const ButtonRow kLeft[] = {
+    {"Image1", "Label3", "Hire Programmer", 1, 600, "FrmHireProgrammer"},
+    {"Image2", "Label4", "Hire Marketing People", 1, 480, "FrmHireMarketing"},
+    {"Image3", "Label5", "Hire Sound Maker", 1, 480, "FrmHireSoundMakers"},
+    {"Image4", "Label6", "Hire Art Designer", 1, 480, "FrmHireArtists"},
+    {"Image5", "Label7", "Hire VP ", 1, 480, "FrmHireVP"},
+    {"Image6", "Label8", "Hire Accountant ", 1, 480, "FrmHireAccountant"},
+    {"Image7", "Label9", "Hire Receptionist", 1, 480, "FrmHireReceptionist"},
+    {"Image8", "Label10", "Hire Advisor", 1, 480, "FrmHireAdvisor"},
+};
+const ButtonRow kMiddle[] = {
+    {"Image9", "Label13", "Train Programmer", 2, 2760, "FrmTrain"},
+    {"Image12", "Label1", "Set Marketing Budget", 2, 2760, "FrmSetMBudget"},
+    {"Image13", "Label14", "Train Sound Maker", 2, 2750, "FrmTrain"},
+    {"Image14", "Label15", "Train Art Designer", 2, 2760, "FrmTrain"},
+    {"Image15", "Label18", "Order VP To", 2, 2760, "FrmOrderVPTo"},
+    {"Image17", "Label16", "Receptionist's Attitude", 2, 2760, "FrmRecepAttitude"},
+    {"Image18", "Label19", "Look At Tips", 2, 2760, "FrmAdvisorTips"},
+};
+const ButtonRow kRight[] = {
+    {"Image21", "Label25", "Hire Tester", 1, 5040, "FrmHireTesters"},
+    {"Image22", "Label26", "Order Tester To", 2, 5040, "FrmGetTest"},
+    {"Image25", "Label31", "Fire Somebody", 4, 5040, "FrmFire"},
+    {"Image23", "Label27", "Buy Offices", 3, 5040, "FrmBuyOffices"},
+    {"Image24", "Label28", "Have Yourself Do", 4, 5040, "FrmHaveYourSelf"},
+    {"Image26", "Label32", "Start A Project", 3, 5040, "FrmProject"},
+};
+
+}  // namespace
+
+FrmMainGame::FrmMainGame(Session& session, QWidget* parent) : QMainWindow(parent), session_(session) {
+    setObjectName("FrmMainGame");
+    setWindowTitle("Quarnel");
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    paintBlack(this);
+
+    auto* desk = new QWidget(this);
+    desk->setObjectName("desk");
+    paintBlack(desk);
+    setCentralWidget(desk);
+    addBanner(session_, desk);
+    buildLabels(desk);
+    buildButtons(desk);
+    buildMenus();
+    setFixedSize(484, 526);
+
+    // A new game: every write of the cash shows in the cash field at once.
+    GameState& state = session_.state();
+    state.cash.shown = [field = lblcash](double value) { field->setValue(value); };
+    resetForNewGame(state);
+
+    if (QScreen* screen = this->screen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.x() + (area.width() - frameGeometry().width()) / 2, area.y());
+    }
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setInterval(1500);
+    connect(Timer1, &QTimer::timeout, this, &FrmMainGame::dayTick);
+
+    tmrSixty = new QTimer(this);
+    tmrSixty->setObjectName("tmrSixty");
+    tmrSixty->setInterval(59000);
+    connect(tmrSixty, &QTimer::timeout, this, &FrmMainGame::sixtySeconds);
+    tmrSixty->start();
+
+    // The music stops however the program ends.
+    session_.onEnding = [previous = std::move(session_.onEnding), self = QPointer<FrmMainGame>(this)] {
+        if (previous) previous();
+        if (self) self->music_.stop();
+    };
+    music_.setFile(songFile());
+    music_.play();
+}
+
+FrmMainGame::~FrmMainGame() { session_.state().cash.shown = nullptr; }
+
+void FrmMainGame::buildLabels(QWidget* desk) {
+    Label33 = label(desk, "Label33", "Total Cash:");
+    Label33->setGeometry(336, 4, 146, 16);
+    lblcash = new CurrencyField(desk);
+    lblcash->setObjectName("lblcash");
+    lblcash->setReadOnly(true);
+    lblcash->setFocusPolicy(Qt::NoFocus);
+    lblcash->setGeometry(336, 20, 140, 20);
+    QPalette cashColours = lblcash->palette();
+    cashColours.setColor(QPalette::Base, Qt::white);
+    cashColours.setColor(QPalette::Text, Qt::black);
+    lblcash->setPalette(cashColours);
+
+    Label34 = label(desk, "Label34", "Company Name:");
+    Label34->setGeometry(336, 44, 146, 16);
+    lblcompanyname = label(desk, "lblcompanyname", "", Qt::yellow, 9);
+    lblcompanyname->setGeometry(336, 60, 146, 18);
+    QFont bold = lblcompanyname->font();
+    bold.setBold(true);
+    lblcompanyname->setFont(bold);
+
+    Label2 = label(desk, "Label2",
+                   "This is the main menu for Quarnel. You can use this menu to interact with all of your "
+                   "employees in the company. Every 30 days, you have to pay rent to Z.E.Z.U. (Bulidings For "
+                   "Businesses Association). The rent is 5% of your total cash or $500, whichever is greater.",
+                   Qt::white, 7);
+    Label2->setWordWrap(true);
+    Label2->setGeometry(4, 70, 350, 54);
+
+    Label35 = label(desk, "Label35", "Day 0 ", Qt::white, 10);
+    Label35->setAlignment(Qt::AlignCenter);
+    Label35->setGeometry(356, 98, 124, 22);
+    QFont dayFont = Label35->font();
+    dayFont.setBold(true);
+    Label35->setFont(dayFont);
+
+    Label20 = label(desk, "Label20",
+                    "An accountant always helps with the finances, therefore no orders are available.",
+                    QColor(255, 160, 0), 7);
+    Label20->setWordWrap(true);
+    Label20->setAlignment(Qt::AlignCenter);
+    Label20->setGeometry(px(2280), rowY(5), kVisibleWidth, kButtonHeight);
+
+    Label22 = label(desk, "Label22", "Company Logo");
+    Label22->setGeometry(px(4920), rowY(6), 124, 16);
+    Image19 = new QLabel(desk);
+    Image19->setObjectName("Image19");
+    Image19->setScaledContents(true);
+    Image19->setGeometry(px(4920), rowY(6) + 16, px(1860), px(960));
+}
+
+void FrmMainGame::buildButtons(QWidget* desk) {
+    const auto addColumn = [&](const ButtonRow* rows, int count, int columnX, int skipRow) {
+        for (int i = 0, row = 0; i < count; ++i, ++row) {
+            if (row == skipRow) ++row;
+            const ButtonRow& r = rows[i];
+            PictureButton b;
+            b.style = r.style;
+            b.window = r.window;
+            b.onlyWithAdvisor = std::string_view(r.picture) == "Image18";
+
+            b.picture = new QLabel(desk);
+            b.picture->setObjectName(r.picture);
+            b.picture->setScaledContents(true);
+            b.picture->setGeometry(columnX, rowY(row), kVisibleWidth, kButtonHeight);
+            const QPixmap normal(session_.assetPath(styleOf(r.style).normal));
+            b.builtIn = normal.isNull() ? builtInPicture(r.style) : normal;
+            b.picture->setPixmap(b.builtIn);
+
+            // The caption is centred on the button; a long one takes two lines.
+            const Style& look = styleOf(r.style);
+            b.caption = label(desk, r.caption, r.text, look.text, 7.5);
+            QFont font = b.caption->font();
+            font.setBold(true);
+            b.caption->setFont(font);
+            b.caption->setAlignment(Qt::AlignCenter);
+            b.caption->setWordWrap(true);
+            const int x = px(r.captionX);
+            const int width = 2 * (columnX + kVisibleWidth / 2 - x);
+            const int lineHeight = QFontMetrics(font).height();
+            const bool twoLines = QFontMetrics(font).horizontalAdvance(r.text) > width;
+            const int height = twoLines ? 2 * lineHeight : lineHeight;
+            const int y = twoLines ? rowY(row) + (kButtonHeight - height) / 2 : rowY(row) + px(240);
+            b.captionRest = QPoint(x, y);
+            b.caption->setGeometry(x, y, width, height);
+
+            b.picture->installEventFilter(this);
+            b.caption->installEventFilter(this);
+            buttons_.push_back(b);
+        }
+    };
+    addColumn(kLeft, std::size(kLeft), px(0), -1);
+    addColumn(kMiddle, std::size(kMiddle), px(2280), 5);
+    addColumn(kRight, std::size(kRight), px(4560), -1);
+}
+
+QAction* FrmMainGame::entry(QMenu* menu, const char* name, const QString& caption, const char* window) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    if (window)
+        connect(action, &QAction::triggered, this, [this, window] { session_.openWindow(window); });
+    return action;
+}
+
+void FrmMainGame::buildMenus() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName("menuBar");
+
+    QMenu* file = bar->addMenu("File");
+    file->setObjectName("mnuFile");
+    file->menuAction()->setObjectName("mnuFile");
+    QMenu* speed = file->addMenu("Time Speed");
+    speed->setObjectName("mnuTimeSpeed");
+    speed->menuAction()->setObjectName("mnuTimeSpeed");
+    const struct {
+        const char* name;
+        const char* caption;
+        int interval;
+    } speeds[] = {
+        {"mnuSlow", "Slow (4 seconds per day)", 4000},
+        {"mnuNormal", "Normal (1.5 seconds per day)", 1500},
+        {"mnuFast", "Fast (1 second per day)", 1000},
+        {"mnuLightningFast", "Lightning Fast (0.2 seconds per day)", 200},
+    };
+    for (const auto& s : speeds) {
+        QAction* a = entry(speed, s.name, s.caption, nullptr);
+        connect(a, &QAction::triggered, this, [this, interval = s.interval] { setSpeed(interval); });
+    }
+    QAction* endDay = entry(file, "mnuEndGameAt", "End Game At ___ Days", nullptr);
+    connect(endDay, &QAction::triggered, this, [this] { askEndDay(session_.state(), session_.dialogs()); });
+    mnuMusic = entry(file, "mnuMusic", "Music (check = on)", nullptr);
+    mnuMusic->setCheckable(true);
+    mnuMusic->setChecked(true);
+    connect(mnuMusic, &QAction::triggered, this, &FrmMainGame::toggleMusic);
+    entry(file, "mnuSendHighScore", "Send High Score", "FrmEmailHighScore");
+    file->addSeparator()->setObjectName("mnuSeparator");
+    mnuExit = entry(file, "mnuExit", "Exit", nullptr);
+    connect(mnuExit, &QAction::triggered, this, &FrmMainGame::exitGame);
+
+    QMenu* hire = bar->addMenu("Hire");
+    hire->setObjectName("mnuHire");
+    hire->menuAction()->setObjectName("mnuHire");
+    entry(hire, "mnuHireProgrammers", "Hire Programmers", "FrmHireProgrammer");
+    entry(hire, "mnuHireMarketingPeople", "Hire Marketing People", "FrmHireMarketing");
+    entry(hire, "mnuHireSoundMakers", "Hire Sound Makers", "FrmHireSoundMakers");
+    entry(hire, "mnuHireArtDesigners", "Hire Art Desginers", "FrmHireArtists");
+    entry(hire, "mnuHireVP", "Hire VP", "FrmHireVP");
+    entry(hire, "mnuHireAccountant", "Hire Accountant", "FrmHireAccountant");
+    entry(hire, "mnuHireReceptionist", "Hire Receptionist", "FrmHireReceptionist");
+    entry(hire, "mnuHireAdvisor", "Hire Advisor", "FrmHireAdvisor");
+    entry(hire, "mnuHireTesters", "Hire Testers", "FrmHireTesters");
+
+    QMenu* order = bar->addMenu("Order/Train");
+    order->setObjectName("mnuOrderTrain");
+    order->menuAction()->setObjectName("mnuOrderTrain");
+    entry(order, "mnuTrainProgrammer", "Train Programmer", "FrmTrain");
+    entry(order, "mnuTrainArtDesigner", "Train Art Designer", "FrmTrain");
+    entry(order, "mnuTrainSoundMaker", "Train Sound Maker", "FrmTrain");
+    entry(order, "mnuSetMarketingBudget", "Set Marketing Budget", "FrmSetMBudget");
+    entry(order, "mnuOrderVPTo", "Order VP To", "FrmOrderVPTo");
+    entry(order, "mnuSetReceptionistAttitude", "Set Receptionist's Attitude", "FrmRecepAttitude");
+    entry(order, "mnuLookAtTips", "Look At Tips", "FrmAdvisorTips");
+    entry(order, "mnuOrderTestersTo", "Order Testers To", "FrmGetTest");
+
+    QMenu* commands = bar->addMenu("Commands");
+    commands->setObjectName("mnuCommands");
+    commands->menuAction()->setObjectName("mnuCommands");
+    entry(commands, "mnuDistribute", "Distribute Computer Apps", "FrmDistribute");
+    entry(commands, "mnuFindCompletionDate", "Find Package Completion Date", "FrmReleaseDate");
+    entry(commands, "mnuGetEmployeeCount", "Get Employee Count", "FrmEmployeeCount");
+    entry(commands, "mnuGetStats", "Get Stats", "FrmGetStats");
+    entry(commands, "mnuGoPublic", "Go Public", "FrmGoPublic");
+
+    // A menu-bar item with no menu of its own.
+    QAction* software = bar->addAction("Get Software For Business");
+    software->setObjectName("mnuGetSoftware");
+    connect(software, &QAction::triggered, this, [this] { session_.openWindow("FrmBuySoftware"); });
+
+    QMenu* help = bar->addMenu("Help");
+    help->setObjectName("mnuHelp");
+    help->menuAction()->setObjectName("mnuHelp");
+    entry(help, "mnuContents", "Contents", "FrmContent");
+    entry(help, "mnuAbout", "About", "frmAbout");
+}
+
+bool FrmMainGame::eventFilter(QObject* watched, QEvent* event) {
+    const auto type = event->type();
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+        type == QEvent::MouseButtonDblClick) {
+        for (PictureButton& b : buttons_) {
+            if (watched != b.picture && watched != b.caption) continue;
+            if (type == QEvent::MouseButtonRelease)
+                release(b);
+            else
+                press(b);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void FrmMainGame::press(PictureButton& b) {
+    const QPixmap pressed(session_.assetPath(styleOf(b.style).pressed));
+    if (!pressed.isNull()) b.picture->setPixmap(pressed);
+    b.caption->move(b.captionRest - QPoint(px(kPressShift), 0));
+}
+
+void FrmMainGame::release(PictureButton& b) {
+    const QPixmap normal(session_.assetPath(styleOf(b.style).normal));
+    b.picture->setPixmap(normal.isNull() ? b.builtIn : normal);
+    b.caption->move(b.captionRest);
+    if (b.onlyWithAdvisor && !session_.state().hasAdvisor) return;
+    session_.openWindow(b.window);
+}
+
+void FrmMainGame::showCompanyName(const QString& caption) { lblcompanyname->setText(caption); }
+
+void FrmMainGame::loadLogo(const QString& fileName) {
+    const QPixmap logo = fileName.isEmpty() ? QPixmap() : QPixmap(fileName);
+    if (logo.isNull())
+        Image19->clear();
+    else
+        Image19->setPixmap(logo);
+}
+
+void FrmMainGame::dayTick() {
+    if (session_.dialogs().waiting()) return;
+    GameState& state = session_.state();
+    const TickOutcome outcome = tick(state, session_.random());
+    Label35->setText(QString::fromStdString("Day " + plainNumber(state.currentDay)));
+    if (outcome.showEndOfGame) session_.openWindow("FrmWinLoss");
+    if (outcome.disableMainWindow) setEnabled(false);
+}
+
+void FrmMainGame::sixtySeconds() {
+    if (session_.dialogs().waiting()) return;
+    if (!sixtySecondEvents(session_.state(), session_.dialogs(), session_.random(), mnuMusic->isChecked()))
+        return;
+    music_.setFile(songFile());
+    music_.stop();
+    music_.play();
+}
+
+void FrmMainGame::setSpeed(int interval) { Timer1->setInterval(interval); }
+
+void FrmMainGame::toggleMusic() {
+    if (mnuMusic->isChecked())
+        music_.play();
+    else
+        music_.stop();
+}
+
+void FrmMainGame::exitGame() {
+    music_.stop();
+    session_.endProgram();
+}
+
+void FrmMainGame::closeEvent(QCloseEvent* event) {
+    exitGame();
+    event->accept();
+}
+
+QString FrmMainGame::songFile() const { return session_.assetPath("song.mid"); }
+
+}  // namespace quarnel

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPixmap>
+#include <QPoint>
+#include <QString>
+#include <vector>
+
+#include "platform/music_player.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QTimer;
+
+namespace quarnel {
+
+class CurrencyField;
+class Session;
+
+// The game's desk: cash, company name, logo and day, the day clock and the
+// event timer, the background music, and every command through its menus
+// and 21 picture buttons. Loading it sets up a new game.
+class FrmMainGame : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit FrmMainGame(Session& session, QWidget* parent = nullptr);
+    ~FrmMainGame() override;
+
+    // Shows the company name chosen on the first set-up window.
+    void showCompanyName(const QString& caption);
+    // Shows the logo picture; a file that cannot be loaded leaves the logo empty.
+    void loadLogo(const QString& fileName);
+
+    // The day clock and the event timer.
+    void dayTick();
+    void sixtySeconds();
+
+    MusicPlayer& SimpleMM2() { return music_; }
+
+    // One picture button: its picture, its caption and what it does.
+    struct PictureButton {
+        QLabel* picture = nullptr;
+        QLabel* caption = nullptr;
+        int style = 1;        // 1 red, 2 green, 3 blue, 4 black
+        QPoint captionRest;   // where the caption sits while the button is up
+        QPixmap builtIn;      // the picture shown until a bitmap is loaded
+        const char* window = nullptr;
+        bool onlyWithAdvisor = false;
+    };
+    const std::vector<PictureButton>& pictureButtons() const { return buttons_; }
+
+    // Controls under their names.
+    QLabel* Label2 = nullptr;
+    QLabel* Label33 = nullptr;
+    CurrencyField* lblcash = nullptr;
+    QLabel* Label34 = nullptr;
+    QLabel* lblcompanyname = nullptr;
+    QLabel* Label35 = nullptr;
+    QLabel* Label20 = nullptr;
+    QLabel* Label22 = nullptr;
+    QLabel* Image19 = nullptr;
+    QTimer* Timer1 = nullptr;
+    QTimer* tmrSixty = nullptr;
+    QAction* mnuMusic = nullptr;
+    QAction* mnuExit = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildLabels(QWidget* desk);
+    void buildButtons(QWidget* desk);
+    void buildMenus();
+    QAction* entry(QMenu* menu, const char* name, const QString& caption, const char* window);
+    void press(PictureButton& button);
+    void release(PictureButton& button);
+    void setSpeed(int interval);
+    void toggleMusic();
+    void exitGame();
+    QString songFile() const;
+
+    Session& session_;
+    MusicPlayer music_;
+    std::vector<PictureButton> buttons_;
+};
+
+}  // namespace quarnel

@@ -1,0 +1,325 @@
+#include "core/main_windows.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "platform/currency_field.h"
+#include "support/ui_session.h"
+
+using namespace quarnel;
+
+namespace {
+
+struct MainWindow {
+    test::TestSession t;
+    FrmMainGame* w = nullptr;
+    MainWindow() {
+        w = new FrmMainGame(*t);
+        t->adopt(w);
+        w->show();
+    }
+};
+
+void mouse(QWidget* target, QEvent::Type type) {
+    const QPointF at(5, 5);
+    QMouseEvent event(type, at, target->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &event);
+}
+
+QImage shown(QLabel* picture) { return picture->pixmap().toImage().convertToFormat(QImage::Format_RGB32); }
+QImage file(const QString& path) { return QImage(path).convertToFormat(QImage::Format_RGB32); }
+
+// A session whose boxes can be made to wait for the player.
+class WaitingDialogs : public test::ScriptedDialogs {
+public:
+    bool waiting() const override { return wait; }
+    bool wait = false;
+};
+
+}  // namespace
+
+TEST(FrmMainGame, WindowAndLabels) {
+    MainWindow m;
+    EXPECT_EQ(m.w->objectName(), "FrmMainGame");
+    EXPECT_EQ(m.w->windowTitle(), "Quarnel");
+    EXPECT_EQ(m.w->size(), QSize(484, 526));
+    EXPECT_EQ(m.w->minimumSize(), m.w->maximumSize());
+    EXPECT_TRUE(m.w->findChild<QLabel*>("Label2")->text().startsWith("This is the main menu for Quarnel."));
+    EXPECT_EQ(m.w->findChild<QLabel*>("Label33")->text(), "Total Cash:");
+    EXPECT_EQ(m.w->findChild<QLabel*>("Label34")->text(), "Company Name:");
+    EXPECT_EQ(m.w->findChild<QLabel*>("Label35")->text(), "Day 0 ");
+    EXPECT_EQ(m.w->findChild<QLabel*>("Label22")->text(), "Company Logo");
+    EXPECT_EQ(m.w->findChild<QLabel*>("Label20")->text(),
+              "An accountant always helps with the finances, therefore no orders are available.");
+    EXPECT_NE(m.w->findChild<QLabel*>("Image19"), nullptr);
+    auto* cash = m.w->findChild<CurrencyField*>("lblcash");
+    ASSERT_NE(cash, nullptr);
+    EXPECT_TRUE(cash->isReadOnly());
+
+    auto* clock = m.w->findChild<QTimer*>("Timer1");
+    ASSERT_NE(clock, nullptr);
+    EXPECT_EQ(clock->interval(), 1500);
+    EXPECT_FALSE(clock->isActive());
+    auto* sixty = m.w->findChild<QTimer*>("tmrSixty");
+    ASSERT_NE(sixty, nullptr);
+    EXPECT_EQ(sixty->interval(), 59000);
+    EXPECT_TRUE(sixty->isActive());
+}
+
+TEST(FrmMainGame, CashFieldShowsEveryWrite) {
+    MainWindow m;
+    m.t.state().cash.set(1234.5678);
+    EXPECT_EQ(m.w->lblcash->text(), "$1,234.57");
+    m.t.state().cash.add(-1284.5678);
+    EXPECT_EQ(m.w->lblcash->text(), "($50.00)");
+}
+
+TEST(FrmMainGame, PictureButtons) {
+    MainWindow m;
+    const struct {
+        const char* picture;
+        const char* label;
+        const char* caption;
+        int labelX;  // twips
+    } buttons[] = {
+        {"Image1", "Label3", "Hire Programmer", 600},
+        {"Image2", "Label4", "Hire Marketing People", 480},
+        {"Image3", "Label5", "Hire Sound Maker", 480},
+        {"Image4", "Label6", "Hire Art Designer", 480},
+        {"Image5", "Label7", "Hire VP ", 480},
+        {"Image6", "Label8", "Hire Accountant ", 480},
+        {"Image7", "Label9", "Hire Receptionist", 480},
+        {"Image8", "Label10", "Hire Advisor", 480},
+        {"Image9", "Label13", "Train Programmer", 2760},
+        {"Image12", "Label1", "Set Marketing Budget", 2760},
+        {"Image13", "Label14", "Train Sound Maker", 2750},
+        {"Image14", "Label15", "Train Art Designer", 2760},
+        {"Image15", "Label18", "Order VP To", 2760},
+        {"Image17", "Label16", "Receptionist's Attitude", 2760},
+        {"Image18", "Label19", "Look At Tips", 2760},
+        {"Image21", "Label25", "Hire Tester", 5040},
+        {"Image22", "Label26", "Order Tester To", 5040},
+        {"Image25", "Label31", "Fire Somebody", 5040},
+        {"Image23", "Label27", "Buy Offices", 5040},
+        {"Image24", "Label28", "Have Yourself Do", 5040},
+        {"Image26", "Label32", "Start A Project", 5040},
+    };
+    EXPECT_EQ(m.w->pictureButtons().size(), std::size(buttons));
+    for (const auto& b : buttons) {
+        auto* picture = m.w->findChild<QLabel*>(b.picture);
+        auto* label = m.w->findChild<QLabel*>(b.label);
+        ASSERT_NE(picture, nullptr) << b.picture;
+        ASSERT_NE(label, nullptr) << b.label;
+        EXPECT_EQ(label->text(), b.caption);
+        EXPECT_FALSE(picture->pixmap().isNull()) << b.picture;
+        EXPECT_EQ(label->x(), (b.labelX + 7) / 15) << b.label;
+        EXPECT_TRUE(picture->geometry().contains(label->geometry().center())) << b.label;
+    }
+}
+
+TEST(FrmMainGame, PressAndReleaseSwapThePictureAndMoveTheCaption) {
+    MainWindow m;
+    const struct {
+        const char* picture;
+        const char* label;
+        const char* normal;
+        const char* pressed;
+        bool pressCaption;
+    } cases[] = {
+        {"Image1", "Label3", "Main Button.bmp", "Main Button Pressed.bmp", false},
+        {"Image9", "Label13", "Main Button 2.bmp", "Main Button 2 Pressed.bmp", true},
+        {"Image23", "Label27", "Main Button 3.bmp", "Main Button 3 Pressed.bmp", false},
+        {"Image25", "Label31", "Main Button 4.bmp", "Main Button 4 Pressed.bmp", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        auto* picture = m.w->findChild<QLabel*>(c.picture);
+        auto* label = m.w->findChild<QLabel*>(c.label);
+        const QImage normal = file(m.t->assetPath(c.normal));
+        const QImage pressed = file(m.t->assetPath(c.pressed));
+        ASSERT_NE(normal, pressed);
+        EXPECT_EQ(shown(picture), normal);
+        const QPoint rest = label->pos();
+
+        QWidget* target = c.pressCaption ? static_cast<QWidget*>(label) : picture;
+        mouse(target, QEvent::MouseButtonPress);
+        EXPECT_EQ(shown(picture), pressed);
+        EXPECT_EQ(label->pos(), rest - QPoint(1, 0));
+
+        mouse(target, QEvent::MouseButtonRelease);
+        EXPECT_EQ(shown(picture), normal);
+        EXPECT_EQ(label->pos(), rest);
+    }
+}
+
+TEST(FrmMainGame, MissingBitmapsLeaveTheBuiltInPicture) {
+    QTemporaryDir empty;
+    Session session(std::make_unique<test::ScriptedDialogs>(), std::make_unique<test::ScriptedRandom>(),
+                    empty.path());
+    auto* w = new FrmMainGame(session);
+    session.adopt(w);
+    auto* picture = w->findChild<QLabel*>("Image1");
+    const QImage builtIn = shown(picture);
+    ASSERT_FALSE(builtIn.isNull());
+    mouse(picture, QEvent::MouseButtonPress);
+    EXPECT_EQ(shown(picture), builtIn);
+    mouse(picture, QEvent::MouseButtonRelease);
+    EXPECT_EQ(shown(picture), builtIn);
+}
+
+TEST(FrmMainGame, Menus) {
+    MainWindow m;
+    QStringList titles;
+    for (QAction* a : m.w->menuBar()->actions()) titles << a->text();
+    EXPECT_EQ(titles, (QStringList{"File", "Hire", "Order/Train", "Commands", "Get Software For Business", "Help"}));
+
+    const std::pair<const char*, QStringList> menus[] = {
+        {"mnuFile", {"Time Speed", "End Game At ___ Days", "Music (check = on)", "Send High Score", "", "Exit"}},
+        {"mnuTimeSpeed",
+         {"Slow (4 seconds per day)", "Normal (1.5 seconds per day)", "Fast (1 second per day)",
+          "Lightning Fast (0.2 seconds per day)"}},
+        {"mnuHire",
+         {"Hire Programmers", "Hire Marketing People", "Hire Sound Makers", "Hire Art Desginers", "Hire VP",
+          "Hire Accountant", "Hire Receptionist", "Hire Advisor", "Hire Testers"}},
+        {"mnuOrderTrain",
+         {"Train Programmer", "Train Art Designer", "Train Sound Maker", "Set Marketing Budget", "Order VP To",
+          "Set Receptionist's Attitude", "Look At Tips", "Order Testers To"}},
+        {"mnuCommands",
+         {"Distribute Computer Apps", "Find Package Completion Date", "Get Employee Count", "Get Stats",
+          "Go Public"}},
+        {"mnuHelp", {"Contents", "About"}},
+    };
+    for (const auto& [name, entries] : menus) {
+        auto* menu = m.w->findChild<QMenu*>(name);
+        ASSERT_NE(menu, nullptr) << name;
+        QStringList shown;
+        for (QAction* a : menu->actions()) {
+            shown << a->text();
+            EXPECT_TRUE(a->isSeparator() || a->objectName().startsWith("mnu")) << a->text().toStdString();
+        }
+        EXPECT_EQ(shown, entries) << name;
+    }
+    auto* exit = m.w->findChild<QAction*>("mnuExit");
+    ASSERT_NE(exit, nullptr);
+    EXPECT_EQ(exit->text(), "Exit");
+    auto* music = m.w->findChild<QAction*>("mnuMusic");
+    ASSERT_NE(music, nullptr);
+    EXPECT_TRUE(music->isCheckable());
+    EXPECT_TRUE(music->isChecked());
+    for (QAction* speed : m.w->findChild<QMenu*>("mnuTimeSpeed")->actions()) EXPECT_FALSE(speed->isCheckable());
+}
+
+TEST(FrmMainGame, SpeedChangesOnlyTheInterval) {
+    MainWindow m;
+    const std::pair<const char*, int> speeds[] = {
+        {"mnuSlow", 4000}, {"mnuLightningFast", 200}, {"mnuFast", 1000}, {"mnuNormal", 1500}};
+    for (const auto& [name, interval] : speeds) {
+        m.w->findChild<QAction*>(name)->trigger();
+        EXPECT_EQ(m.w->Timer1->interval(), interval) << name;
+        EXPECT_FALSE(m.w->Timer1->isActive()) << name;
+    }
+    m.w->Timer1->start();
+    m.w->dayTick();
+    m.w->dayTick();
+    for (const auto& [name, interval] : speeds) {
+        m.w->findChild<QAction*>(name)->trigger();
+        EXPECT_EQ(m.w->Timer1->interval(), interval) << name;
+        EXPECT_TRUE(m.w->Timer1->isActive()) << name;
+        EXPECT_EQ(m.t.state().currentDay, 2) << name;
+        EXPECT_EQ(m.w->Label35->text(), "Day 2") << name;
+    }
+}
+
+TEST(FrmMainGame, EndGameAtDays) {
+    const struct {
+        std::optional<std::string> answer;
+        double endDay;
+        const char* title;
+    } cases[] = {
+        {"400", 400, "Game Will End"},
+        {"12.5", 12.5, "Game Will End"},
+        {"abc", 1095, "Error"},
+        {std::nullopt, 1095, "Error"},
+    };
+    for (const auto& c : cases) {
+        MainWindow m;
+        m.t.dialogs->type(c.answer);
+        m.w->findChild<QAction*>("mnuEndGameAt")->trigger();
+        EXPECT_EQ(m.t.state().endDay, c.endDay);
+        ASSERT_EQ(m.t.dialogs->shown.size(), 2u);
+        EXPECT_EQ(m.t.dialogs->shown[0].text, "Please type in the day you wish the game to end.");
+        EXPECT_EQ(m.t.dialogs->shown[1].title, c.title);
+        if (c.endDay == 12.5) {
+            EXPECT_EQ(m.t.dialogs->shown[1].text, "The game will end at day 12.5");
+        }
+    }
+}
+
+TEST(FrmMainGame, DayTickCountsAndEndsTheGameOnTheEndDay) {
+    MainWindow m;
+    m.t.state().cash.set(100000);
+    m.t.state().endDay = 2;
+    m.w->dayTick();
+    EXPECT_EQ(m.w->Label35->text(), "Day 1");
+    EXPECT_TRUE(m.w->isEnabled());
+    m.w->dayTick();
+    EXPECT_EQ(m.w->Label35->text(), "Day 2");
+    EXPECT_FALSE(m.w->isEnabled());
+}
+
+TEST(FrmMainGame, TimersWaitWhileABoxWaits) {
+    auto dialogs = std::make_unique<WaitingDialogs>();
+    WaitingDialogs* boxes = dialogs.get();
+    Session session(std::move(dialogs), std::make_unique<test::ScriptedRandom>(), QUARNEL_ASSETS_DIR);
+    auto* w = new FrmMainGame(session);
+    session.adopt(w);
+    session.state().salesMood = "almost";
+
+    boxes->wait = true;
+    w->dayTick();
+    w->sixtySeconds();
+    EXPECT_EQ(session.state().currentDay, 0);
+    EXPECT_EQ(w->Label35->text(), "Day 0 ");
+    EXPECT_EQ(session.state().salesMood, "almost");
+
+    boxes->wait = false;
+    w->dayTick();
+    w->sixtySeconds();
+    EXPECT_EQ(session.state().currentDay, 1);
+    EXPECT_EQ(session.state().salesMood, "");
+}
+
+TEST(FrmMainGame, MusicEntryAndExit) {
+    MainWindow m;
+    MusicPlayer& music = m.w->SimpleMM2();
+    EXPECT_TRUE(music.playing());
+    EXPECT_EQ(music.file(), m.t->assetPath("song.mid"));
+    m.w->mnuMusic->trigger();
+    EXPECT_FALSE(m.w->mnuMusic->isChecked());
+    EXPECT_FALSE(music.playing());
+    m.w->sixtySeconds();  // music off: the song stays silent
+    EXPECT_FALSE(music.playing());
+    m.w->mnuMusic->trigger();
+    EXPECT_TRUE(music.playing());
+
+    m.w->mnuExit->trigger();
+    EXPECT_FALSE(music.playing());
+    EXPECT_TRUE(m.t.programEnded);
+}
+
+TEST(FrmMainGame, CloseBoxEndsTheProgram) {
+    MainWindow m;
+    m.w->close();
+    EXPECT_TRUE(m.t.programEnded);
+    EXPECT_FALSE(m.w->SimpleMM2().playing());
+}
