@@ -21,12 +21,20 @@ constexpr QualityExpr kCSPA{kTermC | kTermS | kTermP | kTermA, 0, std::nullopt};
 constexpr QualityExpr kCSPAN{kTermC | kTermS | kTermP | kTermA | kTermN, 0, std::nullopt};
 constexpr QualityExpr kSPA{kTermS | kTermP | kTermA, 0, std::nullopt};
 constexpr QualityExpr kSPMinus1{kTermS | kTermP, -1, std::nullopt};
-constexpr QualityExpr kS(int plus) { return {kTermS, plus, std::nullopt}; }
+constexpr QualityExpr kS(int plus) {
+    return {kTermS, plus, std::nullopt};
+}
 
 // Complexity parts: factor * (c + shift).
 constexpr ComplexityPart kNone{0, 0};
-constexpr ComplexityPart perLevel(int factor) { return {factor, 1}; }  // factor * (c + 1)
-constexpr ComplexityPart perStep(int factor) { return {factor, 0}; }   // factor * c
+// factor * (c + 1)
+constexpr ComplexityPart perLevel(int factor) {
+    return {factor, 1};
+}
+// factor * c
+constexpr ComplexityPart perStep(int factor) {
+    return {factor, 0};
+}
 
 // Team divisors, less the 1 every divisor has.
 constexpr unsigned kP = kTeamP;
@@ -41,6 +49,7 @@ constexpr std::optional<int> kNoChance;
 // The team window reads the row as it stands.
 constexpr TeamVariant kSame{nullptr, std::nullopt, std::nullopt, std::nullopt};
 
+// clang-format off
 const std::vector<CatalogueRow> kRows = {
     // category, type, complexities, list text, text until learned, learned flag, kind,
     // needs, quality, chance -1 at, complexity part, base, T counts, team divisor, extra,
@@ -127,6 +136,7 @@ const std::vector<CatalogueRow> kRows = {
     {3, 5, CM::Any, "Movie Players", "LEARN HOW TO MAKE MOVIE PLAYERS!", 6, "Movie Player", kProg, kS(3),
      kNoChance, kNone, 120, false, kP, Extra::None, kAllSlots, false, kSame},
 };
+// clang-format on
 
 bool matches(ComplexityMatch match, int complexity) {
     switch (match) {
@@ -143,18 +153,19 @@ bool learned(const CatalogueRow& row, const LearnedFlags& flags) {
 
 }  // namespace
 
-const std::vector<CatalogueRow>& catalogueRows() { return kRows; }
+const std::vector<CatalogueRow>& catalogueRows() {
+    return kRows;
+}
 
-std::optional<ProductRule> findRule(CreationWindow window, std::optional<int> category, std::optional<int> type,
-                                    int complexity, const LearnedFlags& flags) {
+std::optional<ProductRule> findRule(CreationWindow window, std::optional<int> category,
+                                    std::optional<int> type, int complexity, const LearnedFlags& flags) {
     if (!category || !type) return std::nullopt;
     const bool team = window == CreationWindow::Project;
     for (const CatalogueRow& row : kRows) {
         if (row.category != *category || row.type != *type || !matches(row.complexity, complexity)) continue;
         if (!learned(row, flags) || (team && row.soloOnly)) return std::nullopt;
-        ProductRule rule{row.kind,         row.needs,        row.quality,     row.chanceAt,
-                         row.part,         row.base,         row.addsToolTime, row.teamDivisor,
-                         row.extra,        row.lastSlot};
+        ProductRule rule{row.kind, row.needs,        row.quality,     row.chanceAt, row.part,
+                         row.base, row.addsToolTime, row.teamDivisor, row.extra,    row.lastSlot};
         if (team) {
             if (row.team.base) rule.base = *row.team.base;
             if (row.team.needs) rule.needs = *row.team.needs;
@@ -181,7 +192,9 @@ std::vector<std::string> typeTexts(CreationWindow window, int category, const Le
     return texts;
 }
 
-bool categoryResetsTypePrompt(int category) { return category >= 0 && category < kLearnedCategory; }
+bool categoryResetsTypePrompt(int category) {
+    return category >= 0 && category < kLearnedCategory;
+}
 
 std::optional<bool> recordersEnabledFor(int category) {
     if (category == kLearnedCategory || category < 0) return std::nullopt;

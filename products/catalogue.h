@@ -50,9 +50,9 @@ struct Needs {
 enum QualityTerm : unsigned { kTermC = 1, kTermS = 2, kTermP = 4, kTermA = 8, kTermN = 16 };
 
 struct QualityExpr {
-    unsigned terms = 0;         // QualityTerm bits
-    int constant = 0;           // added to the letters
-    std::optional<int> cap;     // the quality is at most this
+    unsigned terms = 0;      // QualityTerm bits
+    int constant = 0;        // added to the letters
+    std::optional<int> cap;  // the quality is at most this
     friend constexpr bool operator==(const QualityExpr&, const QualityExpr&) = default;
 };
 
@@ -105,11 +105,11 @@ struct CatalogueRow {
     std::optional<int> chanceAt;  // a point may be lost when the quality reaches this
     ComplexityPart part;
     int base;
-    bool addsToolTime;  // T, the programming software's time, counts
+    bool addsToolTime;     // T, the programming software's time, counts
     unsigned teamDivisor;  // TeamTerm bits
     Extra extra;
-    int lastSlot;        // the highest project slot the product may take
-    bool soloOnly;       // no rule in the team window
+    int lastSlot;   // the highest project slot the product may take
+    bool soloOnly;  // no rule in the team window
     TeamVariant team;
 };
 
@@ -133,8 +133,8 @@ struct ProductRule {
 // The rule for a choice made in a window, or nothing: no category or type chosen, a
 // product not yet learned, or a type that window cannot make. c is -1 when no
 // complexity is chosen.
-std::optional<ProductRule> findRule(CreationWindow window, std::optional<int> category, std::optional<int> type,
-                                    int complexity, const LearnedFlags& learned);
+std::optional<ProductRule> findRule(CreationWindow window, std::optional<int> category,
+                                    std::optional<int> type, int complexity, const LearnedFlags& learned);
 
 // The type list of a category as the window shows it.
 std::vector<std::string> typeTexts(CreationWindow window, int category, const LearnedFlags& learned);

@@ -22,8 +22,8 @@ constexpr NeedTest kNeedTests[] = {
     {Need::ArtClipart, "You need an art program to create the clipart!", MessageIcon::None, true},
     {Need::ArtGraphics, "You need an art program to create the graphics!", MessageIcon::None, true},
     {Need::ArtSoftware, "You need art software!", MessageIcon::None, true},
-    {Need::Sound, "You need a sound editing program to create all the necessary sounds!", MessageIcon::Warning,
-     true},
+    {Need::Sound, "You need a sound editing program to create all the necessary sounds!",
+     MessageIcon::Warning, true},
     {Need::Prog, "You need programming software!", MessageIcon::None, true},
 };
 
@@ -42,7 +42,9 @@ bool present(const GameState& state, Need need) {
 }
 
 // Whole-number division that drops the remainder toward zero (never "-0").
-double half(double q) { return wholeDivide(q, 2) + 0.0; }
+double half(double q) {
+    return wholeDivide(q, 2) + 0.0;
+}
 
 // The five offers to adopt a new product as the company's own tool.
 struct ToolOffer {
@@ -63,18 +65,20 @@ const ToolOffer kToolOffers[] = {
          s.securityToolName = name;
          s.securityLevel = half(q) * 100;
      }},
-    {Extra::SoundToolOffer, "Would you like to make this your new sound editing software?", MessageIcon::Warning,
+    {Extra::SoundToolOffer, "Would you like to make this your new sound editing software?",
+     MessageIcon::Warning,
      [](GameState& s, const std::string& name, double q) {
          s.soundToolName = name;
          s.soundToolQuality = half(q) - 1;
      }},
-    {Extra::VirusToolOffer, "Would you like to make this your new virus detection system?", MessageIcon::Warning,
+    {Extra::VirusToolOffer, "Would you like to make this your new virus detection system?",
+     MessageIcon::Warning,
      [](GameState& s, const std::string& name, double q) {
          s.virusToolName = name;
          s.virusProtection = (half(q) + 1) * 100;
      }},
-    {Extra::ProgrammingToolOffer, "Would you like to make this your new programming software for other programs?",
-     MessageIcon::Warning,
+    {Extra::ProgrammingToolOffer,
+     "Would you like to make this your new programming software for other programs?", MessageIcon::Warning,
      [](GameState& s, const std::string& name, double q) {
          s.pgmToolName = name;  // the tool's time stays as it was
          s.pgmToolQuality = q - 1;

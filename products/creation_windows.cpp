@@ -18,7 +18,9 @@ namespace quarnel {
 
 namespace {
 
-QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
+QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+}
 
 template <std::size_t N>
 QStringList listOf(const std::array<std::string_view, N>& texts) {

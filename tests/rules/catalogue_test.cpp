@@ -37,6 +37,7 @@ struct DesignRow {
     const char* teamQuality = nullptr;
 };
 
+// clang-format off
 const DesignRow kDesign[] = {
     {0, 0, "any", "Professional Database Program", "prog", "c+S+P", 10, "5(c+1)", 60, true, "p+1", "-", 200},
     {0, 1, "any", "Professional Image Software", "prog", "c+S+P", 10, "5(c+1)", 100, true, "p+1", "image", 200},
@@ -90,6 +91,7 @@ const DesignRow kDesign[] = {
     {3, 4, "any", "Internet Server", "prog", "S+4", 0, "-", 235, false, "p+1", "-", 200},
     {3, 5, "any", "Movie Player", "prog", "S+3", 0, "-", 120, false, "p+1", "-", 200},
 };
+// clang-format on
 
 // The letters' values used to read the expressions: each letter lands in its
 // own decimal place, so a missing or extra letter shows in the sum.
@@ -216,7 +218,8 @@ TEST(Catalogue, EveryRuleOfBothWindowsMatchesTheDesignTables) {
             for (int c : {-1, 0, 1, 2}) {
                 if (!answers(row.complexities, c)) continue;
                 const auto rule = findRule(window, row.category, row.type, c, allLearned());
-                SCOPED_TRACE(::testing::Message() << row.kind << (team ? " (team)" : " (solo)") << " c=" << c);
+                SCOPED_TRACE(::testing::Message()
+                             << row.kind << (team ? " (team)" : " (solo)") << " c=" << c);
                 if (team && row.soloOnly) {
                     EXPECT_FALSE(rule);
                     continue;
@@ -258,10 +261,11 @@ TEST(Catalogue, TypeListsOfEveryCategory) {
         {"Professional Database Programs", "Professional Image Software", "Professional Security Software",
          "Professional Sound Software", "Professional Spreadsheet", "Professional Virus Detection Software",
          "Professional Web Page Software", "Professional Word Processor", "Programming Software"},
-        {"Action/Shooter", "Adventure", "Cards", "Fighting", "Gambling", "Simulation", "Strategy", "Sports", "War"},
-        {"Digital Music Player", "Household Database Utilities", "Internet Browsers", "Personal Accounting Tools",
-         "Personal CD Creation Software", "Personal Image Software", "Personal Security Systems",
-         "Personal Sound Recording Studio", "Personal Virus Detection Software"},
+        {"Action/Shooter", "Adventure", "Cards", "Fighting", "Gambling", "Simulation", "Strategy", "Sports",
+         "War"},
+        {"Digital Music Player", "Household Database Utilities", "Internet Browsers",
+         "Personal Accounting Tools", "Personal CD Creation Software", "Personal Image Software",
+         "Personal Security Systems", "Personal Sound Recording Studio", "Personal Virus Detection Software"},
     };
     for (CreationWindow window : {CreationWindow::CreateSoftware, CreationWindow::Project})
         for (int category = 0; category < 3; ++category)
@@ -269,10 +273,12 @@ TEST(Catalogue, TypeListsOfEveryCategory) {
 }
 
 TEST(Catalogue, LearnedProductsShowTheirFlags) {
-    const std::vector<std::string> unlearned = {
-        "LEARN HOW TO MAKE ROBOT PROGRAMMING SOFTWARE!", "LEARN HOW TO MAKE AN OPERATING SYSTEM!",
-        "LEARN HOW TO MAKE AN OFFICE SUITE!",            "LEARN HOW TO MAKE SYSTEM BOOSTER UTILITIES!",
-        "LEARN HOW TO MAKE INTERNET SERVERS!",           "LEARN HOW TO MAKE MOVIE PLAYERS!"};
+    const std::vector<std::string> unlearned = {"LEARN HOW TO MAKE ROBOT PROGRAMMING SOFTWARE!",
+                                                "LEARN HOW TO MAKE AN OPERATING SYSTEM!",
+                                                "LEARN HOW TO MAKE AN OFFICE SUITE!",
+                                                "LEARN HOW TO MAKE SYSTEM BOOSTER UTILITIES!",
+                                                "LEARN HOW TO MAKE INTERNET SERVERS!",
+                                                "LEARN HOW TO MAKE MOVIE PLAYERS!"};
     for (CreationWindow window : {CreationWindow::CreateSoftware, CreationWindow::Project}) {
         EXPECT_EQ(typeTexts(window, kLearnedCategory, LearnedFlags{}), unlearned);
         for (int type = 0; type < 6; ++type)

@@ -66,8 +66,8 @@ struct Snapshot {
 };
 
 Snapshot snapshot(const GameState& s) {
-    return {s.projDoneDay,   s.projName,          s.projQuality,        s.cash.value(), s.pgmToolName,
-            s.artToolName,   s.soundToolName,     s.securityToolName,   s.virusToolName, s.webSpaceMB};
+    return {s.projDoneDay, s.projName,      s.projQuality,      s.cash.value(),  s.pgmToolName,
+            s.artToolName, s.soundToolName, s.securityToolName, s.virusToolName, s.webSpaceMB};
 }
 
 const ShownBox* acceptQuestion(const ScriptedDialogs& d) {
@@ -93,20 +93,41 @@ TEST(CreationNeeds, TestedInOrderAndOnlyTheArtWarningLetsTheMakingGoOn) {
         bool goesOn;
     } cases[] = {
         {"spreadsheet without art", order(kOffice, 4, 0), false, true, true, {art_w}, true},
-        {"spreadsheet without art or programming", order(kOffice, 4, 0), false, true, false, {art_w, prog}, false},
+        {"spreadsheet without art or programming",
+         order(kOffice, 4, 0),
+         false,
+         true,
+         false,
+         {art_w, prog},
+         false},
         {"database without programming", order(kOffice, 0, 0), true, true, false, {prog}, false},
-        {"web pages, complex, without art", order(kOffice, 6, 1), false, true, true,
-         {"You need an art program to create sample images!"}, false},
+        {"web pages, complex, without art",
+         order(kOffice, 6, 1),
+         false,
+         true,
+         true,
+         {"You need an art program to create sample images!"},
+         false},
         {"simple web pages need no art", order(kOffice, 6, 0), false, false, true, {}, true},
-        {"word processor without art", order(kOffice, 7, 2), false, true, true,
-         {"You need an art program to create the clipart!"}, false},
+        {"word processor without art",
+         order(kOffice, 7, 2),
+         false,
+         true,
+         true,
+         {"You need an art program to create the clipart!"},
+         false},
         {"action game with nothing", order(kGaming, 0, 0), false, false, false, {graphics}, false},
         {"action game with art only", order(kGaming, 0, 0), true, false, false, {sound}, false},
         {"action game without programming", order(kGaming, 0, 0), true, true, false, {prog}, false},
         {"simple cards need no sound", order(kGaming, 2, 0), true, false, true, {}, true},
         {"other cards need sound", order(kGaming, 2, -1), true, false, true, {sound}, false},
-        {"team operating system without art", order(kLearned, 1, 0, kTeam), false, false, true,
-         {"You need art software!"}, false},
+        {"team operating system without art",
+         order(kLearned, 1, 0, kTeam),
+         false,
+         false,
+         true,
+         {"You need art software!"},
+         false},
         {"solo operating system needs no art", order(kLearned, 1, 0), false, false, true, {}, true},
     };
     for (const auto& c : cases) {
@@ -137,10 +158,10 @@ TEST(CreationNeeds, MessagesCarryTheirIcons) {
         CreationOrder order;
         MessageIcon icon;
     } cases[] = {
-        {order(kOffice, 4, 0), MessageIcon::Warning},   // art (w)
-        {order(kOffice, 6, 1), MessageIcon::Warning},   // art (i)
-        {order(kOffice, 7, 1), MessageIcon::None},      // art (c)
-        {order(kGaming, 0, 1), MessageIcon::None},      // art (g)
+        {order(kOffice, 4, 0), MessageIcon::Warning},  // art (w)
+        {order(kOffice, 6, 1), MessageIcon::Warning},  // art (i)
+        {order(kOffice, 7, 1), MessageIcon::None},     // art (c)
+        {order(kGaming, 0, 1), MessageIcon::None},     // art (g)
     };
     for (const auto& c : cases) {
         GameState s = equippedCompany();
@@ -205,7 +226,7 @@ TEST(CreationQuality, OnePointMayGoOnceTheThresholdIsReached) {
         int draws;
     } cases[] = {
         // database: c+S+P with P = 1, a chance at 10
-        {order(kOffice, 0, 2), 6, 0.49, 9, 0},  // 2 + 6 + 1 = 9: no chance
+        {order(kOffice, 0, 2), 6, 0.49, 9, 0},   // 2 + 6 + 1 = 9: no chance
         {order(kOffice, 0, 2), 7, 0.49, 10, 1},  // reaches 10: kept below one half
         {order(kOffice, 0, 2), 7, 0.5, 9, 1},    // lost from one half on
         {order(kOffice, 0, 2), 7, 0.999, 9, 1},
@@ -247,7 +268,7 @@ TEST(CreationTime, TheQuestionNamesTheDaysUnchanged) {
         const char* question;
     } cases[] = {
         {order(kOffice, 0, 1), -5, "It will take 65 days to make. Do you accept?"},
-        {order(kGaming, 5, -1), 3, "It will take -43 days to make. Do you accept?"},  // -60 + 14 + 3
+        {order(kGaming, 5, -1), 3, "It will take -43 days to make. Do you accept?"},       // -60 + 14 + 3
         {order(kOffice, 0, 0, kTeam), 2, "It will take 27 days to make. Do you accept?"},  // 5 + 60 ÷ 3 + 2
     };
     for (const auto& c : cases) {
@@ -398,9 +419,7 @@ TEST(CreationClosing, SlotZeroIsNeverMoved) {
 }
 
 TEST(CreationClosing, AddsNothingWhenAVirusEmptiedEitherSlot) {
-    const struct {
-        bool wipeBelow, wipeOwn;
-    } cases[] = {{true, false}, {false, true}, {true, true}};
+    const struct { bool wipeBelow, wipeOwn; } cases[] = {{true, false}, {false, true}, {true, true}};
     for (const auto& c : cases) {
         GameState s = equippedCompany();
         occupy(s, 0, 1, 70);
@@ -474,10 +493,9 @@ TEST(CreationFinishing, SoloDaysBelow20AreDrawnAfresh) {
         std::vector<double> draws;
         double doneDay;
     } cases[] = {
-        {1, -2, 0, {0.999}, 49},  // 1 + 18 = 19: below 20
-        {1, -2, 0, {0.0}, 0},
-        {1, -1, 0, {}, 20},       // 20 stays
-        {0, 0, 2, {0.5}, 25},     // 20 - 10 for the training: below 20
+        {1, -2, 0, {0.999}, 49},                      // 1 + 18 = 19: below 20
+        {1, -2, 0, {0.0}, 0},    {1, -1, 0, {}, 20},  // 20 stays
+        {0, 0, 2, {0.5}, 25},                         // 20 - 10 for the training: below 20
         {10, 0, 2, {}, 20},
     };
     for (const auto& c : cases) {
@@ -529,7 +547,7 @@ TEST(CreationFinishing, SimpleWebPageSoftwareSkipsIt) {
     CreationOrder o = order(kOffice, 6, 0);
     o.recordersTicked = o.recordersEnabled = true;
     makeProduct(s, d, r, o);
-    EXPECT_EQ(s.projDoneDay[0].num(), 31);       // no training, no fresh day
+    EXPECT_EQ(s.projDoneDay[0].num(), 31);  // no training, no fresh day
     EXPECT_EQ(s.projQuality[0].num(), 4 + 1 - 1);
     EXPECT_EQ(s.cash.value(), 100000);
 }
@@ -615,9 +633,9 @@ TEST(CreationOffers, YesAdoptsTheProductAsTheCompanyTool) {
                 bool operator==(const Tools&) const = default;
             };
             auto tools = [](const GameState& g) {
-                return Tools{g.pgmToolName,    g.artToolName,   g.soundToolName,  g.securityToolName,
-                             g.virusToolName,  g.pgmToolQuality, g.pgmToolTime,    g.artToolQuality,
-                             g.soundToolQuality, g.securityLevel, g.virusProtection};
+                return Tools{g.pgmToolName,      g.artToolName,    g.soundToolName,  g.securityToolName,
+                             g.virusToolName,    g.pgmToolQuality, g.pgmToolTime,    g.artToolQuality,
+                             g.soundToolQuality, g.securityLevel,  g.virusProtection};
             };
             Tools expected = tools(before);
             if (yes) {
@@ -657,7 +675,7 @@ TEST(CreationOffers, HalvingDropsTheRemainderTowardZero) {
         ScriptedRandom r;
         d.answer(true).answer(true);
         makeProduct(s, d, r, order(kOffice, c.type, -1));
-        const double got = c.type == 1 ? s.artToolQuality
+        const double got = c.type == 1   ? s.artToolQuality
                            : c.type == 2 ? s.securityLevel.num()
                                          : s.virusProtection.num();
         EXPECT_EQ(got, c.value) << c.type;
@@ -699,13 +717,16 @@ TEST(CreationOffers, WebStationForAMusicPlayer) {
     } cases[] = {
         {"not offered at 4 MB", 4, 0, 4, false, nullptr, 4, 2 + 4 + 1, false},
         {"5 MB less 6", 5, 0.5, 4, true,
-         "Would you like to set up a web station for your music player? You would have -1 MB of web space left.",
+         "Would you like to set up a web station for your music player? You would have -1 MB of web space "
+         "left.",
          -1, 2 + 4 + 1 + 1, true},
         {"5 MB less 5, declined", 5, 0.49, 4, false,
-         "Would you like to set up a web station for your music player? You would have 0 MB of web space left.", 5,
-         2 + 4 + 1, false},
+         "Would you like to set up a web station for your music player? You would have 0 MB of web space "
+         "left.",
+         5, 2 + 4 + 1, false},
         {"quality capped at 10", 10.5, 0.0, 9, true,
-         "Would you like to set up a web station for your music player? You would have 5.5 MB of web space left.",
+         "Would you like to set up a web station for your music player? You would have 5.5 MB of web space "
+         "left.",
          5.5, 10, true},
     };
     for (const auto& c : cases) {

@@ -52,7 +52,8 @@ void expectCatalogueControls(CreationWindowBase* w) {
     } lists[] = {
         {"cbocategory", "--Select The Category--", {"Office/Work", "Gaming", "General", "Learned Products"}},
         {"cbotype", "--Select Type--", {}},
-        {"cbocomplexity", "--Select Complexity--",
+        {"cbocomplexity",
+         "--Select Complexity--",
          {"Not Complex", "Take Some Time On It", "Take A Lot Of Time On It"}},
     };
     for (const auto& l : lists) {
@@ -145,7 +146,8 @@ TEST(CreationWindows, ChoosingACategoryRefillsTypesAndSetsTheRecordersBox) {
     t.state().learnedProduct[2] = true;
     auto* solo = t->show<FrmCreateSoftware>();
     auto* team = t->show<FrmProject>();
-    for (CreationWindowBase* w : {static_cast<CreationWindowBase*>(solo), static_cast<CreationWindowBase*>(team)}) {
+    for (CreationWindowBase* w :
+         {static_cast<CreationWindowBase*>(solo), static_cast<CreationWindowBase*>(team)}) {
         w->cbocategory->setCurrentIndex(1);
         EXPECT_EQ(w->cbotype->count(), 9);
         EXPECT_EQ(w->cbotype->itemText(0), "Action/Shooter");
@@ -185,7 +187,7 @@ TEST(FrmCreateSoftware, MakeTakesASlotAndTheClosingStepMovesIt) {
     w->Command1->click();
 
     EXPECT_EQ(t.dialogs->texts(), (std::vector<std::string>{"It will take 65 days to make. Do you accept?",
-                                                             "Ledger will be made!"}));
+                                                            "Ledger will be made!"}));
     EXPECT_EQ(t.dialogs->shown[0].title, "Accept");
     EXPECT_TRUE(closedAndGone(window));
     EXPECT_EQ(s.projName[1], "Ledger");
