@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -49,6 +50,19 @@ TEST(FrmHaveYourSelf, TestProgramOpensTheTestWindowAndCloses) {
     w->Command1->click();
     EXPECT_NE(t->find<FrmTestApp>(), nullptr);
     EXPECT_TRUE(closedAndGone(window));
+}
+
+TEST(FrmHaveYourSelf, CreateSoftwarePackageOpensTheCreationWindowAndCloses) {
+    test::TestSession t;
+    auto* w = t->show<FrmHaveYourSelf>();
+    QPointer<QWidget> window = w;
+    w->c->setCurrentIndex(0);
+    w->Command1->click();
+    EXPECT_TRUE(closedAndGone(window));
+    bool creationOpen = false;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == "FrmCreateSoftware" && top->isVisible()) creationOpen = true;
+    EXPECT_TRUE(creationOpen);
 }
 
 TEST(FrmHaveYourSelf, NoJobOrAJobNotYetInTheGameDoesNothing) {
