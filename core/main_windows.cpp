@@ -1,6 +1,7 @@
 #include "core/main_windows.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFont>
 #include <QFontMetrics>
@@ -47,7 +48,7 @@ struct Style {
 
 const Style& styleOf(int style) {
     static const Style styles[] = {
-        {"Main Button.bmp", "Main Button Pressed.bmp", QColor(190, 30, 30), QColor(20, 40, 200)},
+        {"Main Button.bmp", "Main Button Pressed.bmp", QColor(190, 30, 30), QColor(175, 215, 255)},
         {"Main Button 2.bmp", "Main Button 2 Pressed.bmp", QColor(40, 160, 60), Qt::black},
         {"Main Button 3.bmp", "Main Button 3 Pressed.bmp", QColor(30, 70, 190), Qt::yellow},
         {"Main Button 4.bmp", "Main Button 4 Pressed.bmp", QColor(40, 40, 40), Qt::white},
@@ -243,7 +244,7 @@ void FrmMainGame::buildButtons(QWidget* desk) {
             b.builtIn = normal.isNull() ? builtInPicture(r.style) : normal;
             b.picture->setPixmap(b.builtIn);
 
-            // The caption is centred on the button; a long one takes two lines.
+            // The caption is centred on the button, in one line or two.
             const Style& look = styleOf(r.style);
             b.caption = label(desk, r.caption, r.text, look.text, 7.5);
             QFont font = b.caption->font();
@@ -253,10 +254,8 @@ void FrmMainGame::buildButtons(QWidget* desk) {
             b.caption->setWordWrap(true);
             const int x = px(r.captionX);
             const int width = 2 * (columnX + kVisibleWidth / 2 - x);
-            const int lineHeight = QFontMetrics(font).height();
-            const bool twoLines = QFontMetrics(font).horizontalAdvance(r.text) > width;
-            const int height = twoLines ? 2 * lineHeight : lineHeight;
-            const int y = twoLines ? rowY(row) + (kButtonHeight - height) / 2 : rowY(row) + px(240);
+            const int height = 2 * QFontMetrics(font).height();
+            const int y = rowY(row) + (kButtonHeight - height) / 2;
             b.captionRest = QPoint(x, y);
             b.caption->setGeometry(x, y, width, height);
 
@@ -281,6 +280,15 @@ QAction* FrmMainGame::entry(QMenu* menu, const char* name, const QString& captio
 void FrmMainGame::buildMenus() {
     QMenuBar* bar = menuBar();
     bar->setObjectName("menuBar");
+    // The menu bar keeps the desktop's own colours, not the black of the desk.
+    const QPalette desktop = QApplication::palette(bar);
+    QPalette colours = bar->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (auto role : {QPalette::Window, QPalette::WindowText, QPalette::Button, QPalette::ButtonText,
+                          QPalette::Highlight, QPalette::HighlightedText, QPalette::Light, QPalette::Dark,
+                          QPalette::Mid, QPalette::Shadow})
+            colours.setColor(group, role, desktop.color(group, role));
+    bar->setPalette(colours);
 
     QMenu* file = bar->addMenu("File");
     file->setObjectName("mnuFile");

@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev libgl-dev
   libfluidsynth-dev timgm6mb-soundfont
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core xvfb xauth imagemagick
+  fonts-dejavu-core xvfb xauth imagemagick xdotool
 )
 
 missing=()
