@@ -28,7 +28,9 @@ namespace quarnel {
 namespace {
 
 // Positions are kept in twips, 15 to the pixel.
-int px(int twips) { return (twips + 7) / 15; }
+int px(int twips) {
+    return (twips + 7) / 15;
+}
 
 constexpr int kButtonWidth = 175;  // the bitmaps' size
 constexpr int kButtonHeight = 44;
@@ -37,7 +39,9 @@ constexpr int kPanelTop = 126;      // the first row of buttons
 constexpr int kRowPitch = 47;
 constexpr int kPressShift = 20;  // twips the caption moves while the button is down
 
-int rowY(int row) { return kPanelTop + row * kRowPitch; }
+int rowY(int row) {
+    return kPanelTop + row * kRowPitch;
+}
 
 struct Style {
     const char* normal;
@@ -173,7 +177,9 @@ FrmMainGame::FrmMainGame(Session& session, QWidget* parent) : QMainWindow(parent
     music_.play();
 }
 
-FrmMainGame::~FrmMainGame() { session_.state().cash.shown = nullptr; }
+FrmMainGame::~FrmMainGame() {
+    session_.state().cash.shown = nullptr;
+}
 
 void FrmMainGame::buildLabels(QWidget* desk) {
     Label33 = label(desk, "Label33", "Total Cash:");
@@ -196,11 +202,12 @@ void FrmMainGame::buildLabels(QWidget* desk) {
     bold.setBold(true);
     lblcompanyname->setFont(bold);
 
-    Label2 = label(desk, "Label2",
-                   "This is the main menu for Quarnel. You can use this menu to interact with all of your "
-                   "employees in the company. Every 30 days, you have to pay rent to Z.E.Z.U. (Bulidings For "
-                   "Businesses Association). The rent is 5% of your total cash or $500, whichever is greater.",
-                   Qt::white, 7);
+    Label2 =
+        label(desk, "Label2",
+              "This is the main menu for Quarnel. You can use this menu to interact with all of your "
+              "employees in the company. Every 30 days, you have to pay rent to Z.E.Z.U. (Bulidings For "
+              "Businesses Association). The rent is 5% of your total cash or $500, whichever is greater.",
+              Qt::white, 7);
     Label2->setWordWrap(true);
     Label2->setGeometry(4, 70, 350, 54);
 
@@ -272,8 +279,7 @@ void FrmMainGame::buildButtons(QWidget* desk) {
 QAction* FrmMainGame::entry(QMenu* menu, const char* name, const QString& caption, const char* window) {
     QAction* action = menu->addAction(caption);
     action->setObjectName(name);
-    if (window)
-        connect(action, &QAction::triggered, this, [this, window] { session_.openWindow(window); });
+    if (window) connect(action, &QAction::triggered, this, [this, window] { session_.openWindow(window); });
     return action;
 }
 
@@ -397,7 +403,9 @@ void FrmMainGame::release(PictureButton& b) {
     session_.openWindow(b.window);
 }
 
-void FrmMainGame::showCompanyName(const QString& caption) { lblcompanyname->setText(caption); }
+void FrmMainGame::showCompanyName(const QString& caption) {
+    lblcompanyname->setText(caption);
+}
 
 void FrmMainGame::loadLogo(const QString& fileName) {
     const QPixmap logo = fileName.isEmpty() ? QPixmap() : QPixmap(fileName);
@@ -425,7 +433,9 @@ void FrmMainGame::sixtySeconds() {
     music_.play();
 }
 
-void FrmMainGame::setSpeed(int interval) { Timer1->setInterval(interval); }
+void FrmMainGame::setSpeed(int interval) {
+    Timer1->setInterval(interval);
+}
 
 void FrmMainGame::toggleMusic() {
     if (mnuMusic->isChecked())
@@ -444,6 +454,8 @@ void FrmMainGame::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-QString FrmMainGame::songFile() const { return session_.assetPath("song.mid"); }
+QString FrmMainGame::songFile() const {
+    return session_.assetPath("song.mid");
+}
 
 }  // namespace quarnel

@@ -42,9 +42,9 @@ public:
     struct PictureButton {
         QLabel* picture = nullptr;
         QLabel* caption = nullptr;
-        int style = 1;        // 1 red, 2 green, 3 blue, 4 black
-        QPoint captionRest;   // where the caption sits while the button is up
-        QPixmap builtIn;      // the picture shown until a bitmap is loaded
+        int style = 1;       // 1 red, 2 green, 3 blue, 4 black
+        QPoint captionRest;  // where the caption sits while the button is up
+        QPixmap builtIn;     // the picture shown until a bitmap is loaded
         const char* window = nullptr;
         bool onlyWithAdvisor = false;
     };

@@ -6,14 +6,15 @@ namespace quarnel {
 
 bool acceptRegistration(GameState& state, Dialogs& dialogs, std::string& moneyText,
                         const std::string& companyName, const std::string& logoFile) {
-    // 1. The starting money must be a number; nothing is written otherwise.
+    // The starting money must be a number; nothing is written otherwise.
     const auto typed = parseNumber(moneyText);
     if (!typed) {
-        dialogs.message("There was an error. Please make sure that all the fields are filled with the correct info.");
+        dialogs.message(
+            "There was an error. Please make sure that all the fields are filled with the correct info.");
         return false;
     }
 
-    // 2. Out of range (above the maximum, or 0 or less): the player gets 100000.
+    // Out of range (above the maximum, or 0 or less): the player gets 100000.
     double money = *typed;
     if (money > kMaximumStartingMoney || money <= 0) {
         dialogs.message(
@@ -24,22 +25,24 @@ bool acceptRegistration(GameState& state, Dialogs& dialogs, std::string& moneyTe
     }
     state.cash.set(money);
 
-    // 3. The company needs a name; the cash stays written.
+    // The company needs a name; the cash stays written.
     if (trimmed(companyName).empty()) {
         dialogs.message("Your company must have a name.");
         return false;
     }
 
-    // 5. The logo is the file last chosen in the logo dialog.
+    // The logo is the file last chosen in the logo dialog.
     state.logoPath = logoFile;
 
-    // 7, 8. The competitors start a little ahead.
+    // The competitors start a little ahead.
     state.softtDiscValue = money + kCompetitorHeadStart;
     state.freinerValue = money + kCompetitorHeadStart;
     return true;
 }
 
-std::string companyCaption(const std::string& companyName) { return companyName + "®"; }
+std::string companyCaption(const std::string& companyName) {
+    return companyName + "®";
+}
 
 SkillBars settleSkillBar(int moved, int other) {
     // Each step back is itself a change that runs the rule again.
@@ -47,6 +50,8 @@ SkillBars settleSkillBar(int moved, int other) {
     return {moved, kSkillPoints - (moved + other)};
 }
 
-void fixGameOptions(GameState& state, const GameOptions& options) { state.options = options; }
+void fixGameOptions(GameState& state, const GameOptions& options) {
+    state.options = options;
+}
 
 }  // namespace quarnel

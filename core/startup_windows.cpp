@@ -82,13 +82,13 @@ FrmStartUp::FrmStartUp(Session& session, QWidget* parent) : QWidget(parent), ses
         main->show();
     }
 
-    Label1 = label(this,
-                   "Label1",
-                   "Welcome to Quarnel 2000. You must login with the SCD (software compainies database) as the "
-                   "laws of Zevuvuva Veva require that any company that sells or manufactures software be "
-                   "registered with the SCD. Registering will give you a legal Zevuvuva Veva registered "
-                   "trademark for your company.",
-                   QRect(12, 74, kWidth - 24, 72), 8.5);
+    Label1 =
+        label(this, "Label1",
+              "Welcome to Quarnel 2000. You must login with the SCD (software compainies database) as the "
+              "laws of Zevuvuva Veva require that any company that sells or manufactures software be "
+              "registered with the SCD. Registering will give you a legal Zevuvuva Veva registered "
+              "trademark for your company.",
+              QRect(12, 74, kWidth - 24, 72), 8.5);
     Label1->setWordWrap(true);
 
     label(this, "Label2", "Your Name", QRect(12, 156, 150, 20));
@@ -118,8 +118,9 @@ FrmStartUp::FrmStartUp(Session& session, QWidget* parent) : QWidget(parent), ses
     Command1 = new QPushButton("Find Logo Location", this);
     Command1->setObjectName("Command1");
     Command1->setGeometry(kFieldX + 140, 308, 150, 28);
-    Command1->setStyleSheet("QPushButton { background-color: #c0181c; color: white; border: 2px outset #e04848; "
-                            "padding: 2px; } QPushButton:pressed { border-style: inset; }");
+    Command1->setStyleSheet(
+        "QPushButton { background-color: #c0181c; color: white; border: 2px outset #e04848; "
+        "padding: 2px; } QPushButton:pressed { border-style: inset; }");
 
     CommonDialog1 = new QFileDialog(this, "Open");
     CommonDialog1->setObjectName("CommonDialog1");
@@ -174,11 +175,12 @@ void FrmStartUp::closeEvent(QCloseEvent* event) {
 FrmStartUp2::FrmStartUp2(Session& session, QWidget* parent) : QWidget(parent), session_(session) {
     setUpWindow(this, session_, "FrmStartUp2", 380);
 
-    Label1 = label(this, "Label1",
-                   "Now that you have a company that is registered with the SCD, it is time to set up the game "
-                   "options. Just use your descretion on each of the options below. Note: You will not be able "
-                   "to change the options within the game.",
-                   QRect(12, 74, kWidth - 24, 64), 8.5);
+    Label1 =
+        label(this, "Label1",
+              "Now that you have a company that is registered with the SCD, it is time to set up the game "
+              "options. Just use your descretion on each of the options below. Note: You will not be able "
+              "to change the options within the game.",
+              QRect(12, 74, kWidth - 24, 64), 8.5);
     Label1->setWordWrap(true);
 
     label(this, "Label2", "Difficulty", QRect(12, 152, 150, 20));
@@ -220,7 +222,8 @@ FrmStartUp2::FrmStartUp2(Session& session, QWidget* parent) : QWidget(parent), s
     HScroll2->setValue(3);
     Label14->setText("0");
 
-    Command1 = bigButton(this, "Command1", "On With The Game >>", QRect(kFieldX, 318, kWidth - kFieldX - 12, 46));
+    Command1 =
+        bigButton(this, "Command1", "On With The Game >>", QRect(kFieldX, 318, kWidth - kFieldX - 12, 46));
     connect(Command1, &QPushButton::clicked, this, &FrmStartUp2::startTheGame);
 }
 

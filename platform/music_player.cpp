@@ -26,7 +26,9 @@ void silenceFluidSynth() {
     (void)silenced;
 }
 
-bool isFile(const QString& path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
+bool isFile(const QString& path) {
+    return !path.isEmpty() && QFileInfo(path).isFile();
+}
 
 // Without a screen nobody listens: offscreen runs (the tests, CI) stay silent.
 bool hasAScreen() {
@@ -65,7 +67,9 @@ struct MusicPlayer::Output {
 
 MusicPlayer::MusicPlayer() = default;
 
-MusicPlayer::~MusicPlayer() { stopSong(); }
+MusicPlayer::~MusicPlayer() {
+    stopSong();
+}
 
 QString MusicPlayer::soundFont() {
     for (const char* path : kSoundFonts)
@@ -73,7 +77,9 @@ QString MusicPlayer::soundFont() {
     return {};
 }
 
-bool MusicPlayer::audible() const { return output_ && output_->player; }
+bool MusicPlayer::audible() const {
+    return output_ && output_->player;
+}
 
 void MusicPlayer::setFile(const QString& path) {
     stop();
@@ -156,7 +162,8 @@ std::vector<std::int16_t> MusicPlayer::render(const QString& midiFile, double se
     fluid_settings_setint(s.settings, "synth.lock-memory", 0);
     fluid_settings_setnum(s.settings, "synth.sample-rate", sampleRate);
     s.synth = new_fluid_synth(s.settings);
-    if (!s.synth || fluid_synth_sfload(s.synth, font.toLocal8Bit().constData(), 1) == FLUID_FAILED) return samples;
+    if (!s.synth || fluid_synth_sfload(s.synth, font.toLocal8Bit().constData(), 1) == FLUID_FAILED)
+        return samples;
 
     fluid_player_t* player = new_fluid_player(s.synth);
     if (!player) return samples;

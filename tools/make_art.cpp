@@ -68,7 +68,8 @@ QImage button(QColor face, bool pressed) {
         shine.setColorAt(0, QColor(255, 255, 255, 110));
         shine.setColorAt(1, QColor(255, 255, 255, 0));
         p.setBrush(shine);
-        p.drawRoundedRect(QRectF(inner.left() + 4, inner.top() + 1, inner.width() - 8, inner.height() / 2), 5, 5);
+        p.drawRoundedRect(QRectF(inner.left() + 4, inner.top() + 1, inner.width() - 8, inner.height() / 2), 5,
+                          5);
     } else {
         QLinearGradient shade(0, inner.top(), 0, inner.top() + 10);
         shade.setColorAt(0, QColor(0, 0, 0, 90));

@@ -46,7 +46,8 @@ TEST(SixtySeconds, BluntReceptionistOffendsAboveSevenThousand) {
         ScriptedRandom random = ScriptedRandom{c.draw, kNoVirus}.strict();
         sixtySecondEvents(s, dialogs, random, false);
         EXPECT_EQ(s.salesMood, c.offends ? "almost" : "") << c.draw;
-        EXPECT_EQ(dialogs.texts(), c.offends ? std::vector<std::string>{kOffence} : std::vector<std::string>{})
+        EXPECT_EQ(dialogs.texts(),
+                  c.offends ? std::vector<std::string>{kOffence} : std::vector<std::string>{})
             << c.draw;
         EXPECT_EQ(random.left(), 0u);
     }
@@ -58,13 +59,12 @@ TEST(SixtySeconds, VirusProtection) {
         double y, z;
         bool strikes;
     } cases[] = {
-        {-1, 0.00095, 0.015, true},   // y = 9, z = 1 beats no protection
-        {-1, 0.00095, 0.005, false},  // z = 0 does not
-        {0, 0.00105, 0.99, false},    // y = 10: no virus at all
-        {0, 0.00005, 0.995, true},
-        {50, 0.00005, 0.505, false},  // z = 50 is stopped
-        {50, 0.00005, 0.515, true},   // z = 51 gets through
-        {100, 0.00005, 0.995, false}, // full protection stops every virus
+        {-1, 0.00095, 0.015, true},                                 // y = 9, z = 1 beats no protection
+        {-1, 0.00095, 0.005, false},                                // z = 0 does not
+        {0, 0.00105, 0.99, false},                                  // y = 10: no virus at all
+        {0, 0.00005, 0.995, true},    {50, 0.00005, 0.505, false},  // z = 50 is stopped
+        {50, 0.00005, 0.515, true},                                 // z = 51 gets through
+        {100, 0.00005, 0.995, false},                               // full protection stops every virus
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "protection " << c.protection << " z " << c.z);

@@ -22,9 +22,9 @@ TEST(Registration, StartingMoneyAndCompanyName) {
         const char* money;
         const char* name;
         bool goesOn;
-        double cash;              // -1: never written
-        const char* fieldAfter;   // the starting-money field afterwards
-        double competitors;       // 0: not written
+        double cash;             // -1: never written
+        const char* fieldAfter;  // the starting-money field afterwards
+        double competitors;      // 0: not written
         std::vector<std::string> messages;
     } cases[] = {
         {"250000", "Tarnwick", true, 250000, "250000", 260000, {}},
@@ -71,9 +71,7 @@ TEST(SkillBars, SevenPointsShared) {
         {5, 3, 4, 0},  // creation up while marketing is 3 snaps back
         {5, 0, 5, 2},  // marketing lowered first
         {5, 5, 2, 0},  // steps back one at a time until the sum is 7
-        {0, 3, 0, 4},
-        {3, 4, 3, 0},
-        {0, 0, 0, 7},
+        {0, 3, 0, 4}, {3, 4, 3, 0}, {0, 0, 0, 7},
     };
     for (const auto& c : cases) {
         const SkillBars bars = settleSkillBar(c.moved, c.other);

@@ -65,7 +65,8 @@ TEST(GameStart, RegisterSetOptionsAndLetTheMonthPass) {
     clock->setInterval(1);
     QElapsedTimer waited;
     waited.start();
-    while (state.currentDay < 30 && waited.elapsed() < 20000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    while (state.currentDay < 30 && waited.elapsed() < 20000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     clock->stop();
     ASSERT_GE(state.currentDay, 30);
 

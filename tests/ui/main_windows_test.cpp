@@ -36,8 +36,12 @@ void mouse(QWidget* target, QEvent::Type type) {
     QCoreApplication::sendEvent(target, &event);
 }
 
-QImage shown(QLabel* picture) { return picture->pixmap().toImage().convertToFormat(QImage::Format_RGB32); }
-QImage file(const QString& path) { return QImage(path).convertToFormat(QImage::Format_RGB32); }
+QImage shown(QLabel* picture) {
+    return picture->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+}
+QImage file(const QString& path) {
+    return QImage(path).convertToFormat(QImage::Format_RGB32);
+}
 
 // A session whose boxes can be made to wait for the player.
 class WaitingDialogs : public test::ScriptedDialogs {
@@ -181,10 +185,12 @@ TEST(FrmMainGame, Menus) {
     MainWindow m;
     QStringList titles;
     for (QAction* a : m.w->menuBar()->actions()) titles << a->text();
-    EXPECT_EQ(titles, (QStringList{"File", "Hire", "Order/Train", "Commands", "Get Software For Business", "Help"}));
+    EXPECT_EQ(titles,
+              (QStringList{"File", "Hire", "Order/Train", "Commands", "Get Software For Business", "Help"}));
 
     const std::pair<const char*, QStringList> menus[] = {
-        {"mnuFile", {"Time Speed", "End Game At ___ Days", "Music (check = on)", "Send High Score", "", "Exit"}},
+        {"mnuFile",
+         {"Time Speed", "End Game At ___ Days", "Music (check = on)", "Send High Score", "", "Exit"}},
         {"mnuTimeSpeed",
          {"Slow (4 seconds per day)", "Normal (1.5 seconds per day)", "Fast (1 second per day)",
           "Lightning Fast (0.2 seconds per day)"}},
@@ -192,8 +198,8 @@ TEST(FrmMainGame, Menus) {
          {"Hire Programmers", "Hire Marketing People", "Hire Sound Makers", "Hire Art Desginers", "Hire VP",
           "Hire Accountant", "Hire Receptionist", "Hire Advisor", "Hire Testers"}},
         {"mnuOrderTrain",
-         {"Train Programmer", "Train Art Designer", "Train Sound Maker", "Set Marketing Budget", "Order VP To",
-          "Set Receptionist's Attitude", "Look At Tips", "Order Testers To"}},
+         {"Train Programmer", "Train Art Designer", "Train Sound Maker", "Set Marketing Budget",
+          "Order VP To", "Set Receptionist's Attitude", "Look At Tips", "Order Testers To"}},
         {"mnuCommands",
          {"Distribute Computer Apps", "Find Package Completion Date", "Get Employee Count", "Get Stats",
           "Go Public"}},
@@ -216,7 +222,8 @@ TEST(FrmMainGame, Menus) {
     ASSERT_NE(music, nullptr);
     EXPECT_TRUE(music->isCheckable());
     EXPECT_TRUE(music->isChecked());
-    for (QAction* speed : m.w->findChild<QMenu*>("mnuTimeSpeed")->actions()) EXPECT_FALSE(speed->isCheckable());
+    for (QAction* speed : m.w->findChild<QMenu*>("mnuTimeSpeed")->actions())
+        EXPECT_FALSE(speed->isCheckable());
 }
 
 TEST(FrmMainGame, SpeedChangesOnlyTheInterval) {

@@ -19,7 +19,8 @@ TEST(MusicPlayer, SongRendersToSound) {
     const auto loudest = std::max_element(samples.begin(), samples.end(),
                                           [](int a, int b) { return std::abs(a) < std::abs(b); });
     EXPECT_GT(std::abs(*loudest), 1000);
-    const auto sounding = std::count_if(samples.begin(), samples.end(), [](int s) { return std::abs(s) > 100; });
+    const auto sounding =
+        std::count_if(samples.begin(), samples.end(), [](int s) { return std::abs(s) > 100; });
     EXPECT_GT(sounding, static_cast<long>(samples.size() / 2));
 }
 

@@ -63,7 +63,8 @@ TEST(FrmStartUp, ControlsAndPresets) {
     auto* preview = named<QLabel>(w, "Image2");
     EXPECT_EQ(preview->size(), QSize(128, 64));
     EXPECT_TRUE(preview->pixmap().isNull());
-    EXPECT_EQ(named<QLabel>(w, "Label9")->text(), "(must be 128 pixels wide by 64 pixels high to look normal.)");
+    EXPECT_EQ(named<QLabel>(w, "Label9")->text(),
+              "(must be 128 pixels wide by 64 pixels high to look normal.)");
     EXPECT_EQ(named<QPushButton>(w, "Command1")->text(), "Find Logo Location");
     EXPECT_EQ(named<QPushButton>(w, "Command2")->text(), "Continue >>");
     auto* chooser = named<QFileDialog>(w, "CommonDialog1");
@@ -82,7 +83,9 @@ TEST(FrmStartUp2, ControlsAndPresets) {
     EXPECT_EQ(w->objectName(), "FrmStartUp2");
     EXPECT_EQ(w->windowTitle(), "Welcome To Quarnel");
     EXPECT_FALSE(w->isVisible());
-    EXPECT_TRUE(named<QLabel>(w, "Label1")->text().endsWith("You will not be able to change the options within the game."));
+    EXPECT_TRUE(named<QLabel>(w, "Label1")
+                    ->text()
+                    .endsWith("You will not be able to change the options within the game."));
     const std::pair<const char*, QStringList> lists[] = {
         {"cbodiff", {"Easy", "Medium", "Hard"}},
         {"cboretailers", {"Lenient", "Picky", "Extremely Picky"}},
@@ -182,9 +185,10 @@ TEST(FrmStartUp, NotANumberKeepsTheWindowOpen) {
     NewGame g;
     g.registration->MaskEdBox1->setHeldText("abc");
     g.registration->Command2->click();
-    EXPECT_EQ(g.t.dialogs->texts(),
-              std::vector<std::string>{
-                  "There was an error. Please make sure that all the fields are filled with the correct info."});
+    EXPECT_EQ(
+        g.t.dialogs->texts(),
+        std::vector<std::string>{
+            "There was an error. Please make sure that all the fields are filled with the correct info."});
     EXPECT_EQ(g.main->lblcash->text(), "$0.00");
     EXPECT_TRUE(g.registration->isVisible());
 }
