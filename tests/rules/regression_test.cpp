@@ -1,0 +1,141 @@
+// A whole game played through the rules by a scripted player with a fixed
+// seed. Its transcript (every box, the statement log and the final figures) is
+// compared with the stored one in tests/data/whole_game_expected.txt. A change
+// that alters the transcript must say why in its commit; to store a new one,
+// run the test with QUARNEL_STORE_TRANSCRIPT=1.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "core/clock.h"
+#include "products/creation.h"
+#include "products/software_shop.h"
+#include "sales/distribution.h"
+#include "state/numbers.h"
+
+using namespace quarnel;
+
+namespace {
+
+// A player who says yes to everything; every box goes into the transcript.
+class AgreeablePlayer : public Dialogs {
+public:
+    using Dialogs::ask;
+    using Dialogs::message;
+
+    explicit AgreeablePlayer(std::ostringstream& transcript) : out_(transcript) {}
+    void message(const std::string& text, MessageIcon, const std::string& title) override {
+        out_ << "box [" << title << "] " << text << "\n";
+    }
+    bool ask(const std::string& text, QuestionButtons, MessageIcon, const std::string& title) override {
+        out_ << "ask [" << title << "] " << text << " -> yes\n";
+        return true;
+    }
+    std::optional<std::string> input(const std::string& prompt, const std::string&, const std::string&) override {
+        out_ << "input " << prompt << " -> cancelled\n";
+        return std::nullopt;
+    }
+
+private:
+    std::ostringstream& out_;
+};
+
+struct Game {
+    GameState state;
+    SystemRandom random{20261213};
+    std::ostringstream transcript;
+    AgreeablePlayer player{transcript};
+
+    Game() {
+        state.cash.set(100000);
+        state.softtDiscValue = 110000;
+        state.freinerValue = 110000;
+    }
+
+    void day() {
+        const TickOutcome outcome = tick(state, random);
+        if (outcome.showEndOfGame) transcript << "day " << state.currentDay << ": verdict window\n";
+    }
+
+    // Makes an office database program alone and closes the window.
+    std::optional<int> make(const std::string& name, int complexity) {
+        CreationOrder order;
+        order.window = CreationWindow::CreateSoftware;
+        order.category = 0;
+        order.type = 0;
+        order.complexity = complexity;
+        order.name = name;
+        const MakeResult result = makeProduct(state, player, random, order);
+        std::optional<int> filled = result.slot;
+        closeCreation(state, filled);
+        return result.slot;
+    }
+
+    void distributeFirst(DistributionMethod method, const std::string& price) {
+        const auto entries = distributableProducts(state);
+        ASSERT_FALSE(entries.empty());
+        DistributionChoice choice;
+        choice.method = method;
+        choice.product = 0;
+        choice.sitePosition = 1;
+        choice.siteEntry = distributionSites(method)[1];
+        choice.priceText = price;
+        distribute(state, player, entries, choice);
+    }
+
+    bool finished(int slot) const {
+        return !state.projDoneDay[slot].empty() && state.currentDay >= state.projDoneDay[slot].num();
+    }
+};
+
+std::string storedTranscript() {
+    std::ifstream in(QUARNEL_TEST_DATA_DIR "/whole_game_expected.txt", std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+TEST(WholeGameRegression, ScriptedPlayerWithFixedSeed) {
+    Game g;
+    buySoftware(g.state, g.player, ToolLine::Programming, 1);
+    const auto first = g.make("Ledgerly", 1);
+    ASSERT_TRUE(first.has_value());
+    std::optional<int> second;
+
+    bool firstListed = false;
+    bool secondSold = false;
+    while (g.state.currentDay < 400) {
+        g.day();
+        if (!firstListed && g.finished(*first)) {
+            g.distributeFirst(DistributionMethod::Shareware, "15");
+            firstListed = true;
+        }
+        if (g.state.currentDay == 100) second = g.make("Tallyho", 2);
+        if (second && !secondSold && g.finished(*second)) {
+            g.distributeFirst(DistributionMethod::Adware, "");
+            secondSold = true;
+        }
+    }
+    EXPECT_TRUE(firstListed);
+    EXPECT_TRUE(secondSold);
+
+    std::ostringstream& out = g.transcript;
+    out << "--- statement\n" << g.state.statementText;
+    out << "--- figures\n";
+    out << "day " << plainNumber(g.state.currentDay) << "\n";
+    out << "cash " << plainNumber(g.state.cash.value()) << "\n";
+    out << "SofttDisc " << plainNumber(g.state.softtDiscValue) << " at " << g.state.softtDiscStockPrice.text()
+        << "\n";
+    out << "Zudodez Erer " << plainNumber(g.state.freinerValue) << " at " << g.state.freinerStockPrice.text()
+        << "\n";
+
+    if (std::getenv("QUARNEL_STORE_TRANSCRIPT")) {
+        std::ofstream(QUARNEL_TEST_DATA_DIR "/whole_game_expected.txt", std::ios::binary) << out.str();
+        GTEST_SKIP() << "transcript stored";
+    }
+    EXPECT_EQ(out.str(), storedTranscript());
+}
