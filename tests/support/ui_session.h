@@ -3,6 +3,10 @@
 // A session for window tests: scripted boxes and draws, the assets folder as
 // the program's folder, and an end of program that is only recorded.
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QWidget>
 #include <memory>
 
 #include "core/session_ui.h"
@@ -29,5 +33,11 @@ struct TestSession {
     Session* operator->() { return session.get(); }
     GameState& state() { return session->state(); }
 };
+
+// True once a window that closed has really been deleted.
+inline bool closedAndGone(QPointer<QWidget>& window) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return window.isNull();
+}
 
 }  // namespace quarnel::test

@@ -14,13 +14,10 @@
 #include "support/ui_session.h"
 
 using namespace quarnel;
+using quarnel::test::closedAndGone;
 
 namespace {
 
-bool closedAndGone(QPointer<QWidget>& window) {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return window.isNull();
-}
 
 struct NamedText {
     const char* name;

@@ -13,15 +13,7 @@
 #include "support/ui_session.h"
 
 using namespace quarnel;
-
-namespace {
-
-bool closedAndGone(QPointer<QWidget>& window) {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return window.isNull();
-}
-
-}  // namespace
+using quarnel::test::closedAndGone;
 
 TEST(FrmHaveYourSelf, ControlsCarryTheirNames) {
     test::TestSession t;

@@ -11,13 +11,10 @@
 #include "support/ui_session.h"
 
 using namespace quarnel;
+using quarnel::test::closedAndGone;
 
 namespace {
 
-bool closedAndGone(QPointer<QWidget>& window) {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return window.isNull();
-}
 
 void addProduct(GameState& s, int slot, double quality) {
     s.projName[slot] = "Product";
