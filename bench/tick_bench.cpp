@@ -51,8 +51,12 @@ void runTicks(benchmark::State& bench, bool youngListings) {
         if (s.statementText.size() > (1u << 20)) s.statementText.clear();
     }
 }
-void BM_Tick(benchmark::State& bench) { runTicks(bench, false); }
-void BM_TickYoungListings(benchmark::State& bench) { runTicks(bench, true); }
+void BM_Tick(benchmark::State& bench) {
+    runTicks(bench, false);
+}
+void BM_TickYoungListings(benchmark::State& bench) {
+    runTicks(bench, true);
+}
 BENCHMARK(BM_Tick);
 BENCHMARK(BM_TickYoungListings);
 

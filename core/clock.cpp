@@ -23,7 +23,9 @@ void payRent(GameState& s) {
 }
 
 // The part of a listing's income that comes from the product's demand.
-double demandShare(double demand) { return wholeDivide(roundHalfEven(demand), 10); }
+double demandShare(double demand) {
+    return wholeDivide(roundHalfEven(demand), 10);
+}
 
 // Shareware income turns the cash into whole dollars before adding.
 void addToWholeCash(GameState& s, double amount) {

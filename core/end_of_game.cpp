@@ -8,7 +8,9 @@ double softtDiscTotal(const GameState& state) {
     return state.softtDiscValue + state.softtDiscStockPrice.num() * 500;
 }
 
-double freinerTotal(const GameState& state) { return state.freinerValue + state.freinerStockPrice.num() * 500; }
+double freinerTotal(const GameState& state) {
+    return state.freinerValue + state.freinerStockPrice.num() * 500;
+}
 
 Verdict decideVerdict(const GameState& state) {
     const double cash = state.cash.value();
@@ -24,15 +26,17 @@ Verdict decideVerdict(const GameState& state) {
     };
     v.won = cash > softtDisc && cash > freiner;
     if (v.won) {
-        v.letter = "From Your Rich Uncle: \"I gave you this money in hope that you would succeed. You never let "
-                   "me down when I was alive, and you still haven't. Keep the business: it's 100% yours. Make "
-                   "millions or even billions off of it!\"";
+        v.letter =
+            "From Your Rich Uncle: \"I gave you this money in hope that you would succeed. You never let "
+            "me down when I was alive, and you still haven't. Keep the business: it's 100% yours. Make "
+            "millions or even billions off of it!\"";
         v.buttonCaption = "You have succeeded. Exit Quarnel 2000.";
         v.pictureFile = "YouWin.bmp";
     } else {
-        v.letter = "From Your Rich Uncle: \"Up to $250,000 dollars was available for you. You accepted the "
-                   "challenge and you did not succeed. This is the first time you have let me down. The "
-                   "company and all its cash and possesions are mine.\"";
+        v.letter =
+            "From Your Rich Uncle: \"Up to $250,000 dollars was available for you. You accepted the "
+            "challenge and you did not succeed. This is the first time you have let me down. The "
+            "company and all its cash and possesions are mine.\"";
         v.buttonCaption = "You did not succeed, try again. Exit Quarnel 2000.";
         v.pictureFile = "YouLose.bmp";
     }

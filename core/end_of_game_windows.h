@@ -21,11 +21,11 @@ public:
 
     const Verdict& verdict() const { return verdict_; }
 
-    QLabel* Label1 = nullptr;        // "Win Or Loss"
-    QLabel* Label2 = nullptr;        // the uncle's letter
-    QListWidget* List1 = nullptr;    // the statistics
-    QLabel* Image1 = nullptr;        // the picture; empty when its file is missing
-    QPushButton* Command1 = nullptr; // ends the program
+    QLabel* Label1 = nullptr;         // "Win Or Loss"
+    QLabel* Label2 = nullptr;         // the uncle's letter
+    QListWidget* List1 = nullptr;     // the statistics
+    QLabel* Image1 = nullptr;         // the picture; empty when its file is missing
+    QPushButton* Command1 = nullptr;  // ends the program
 
 protected:
     void closeEvent(QCloseEvent* event) override;

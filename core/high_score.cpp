@@ -16,7 +16,8 @@ std::string singleLine(std::string_view typed) {
             continue;
         }
         if (c == 0xe2 && i + 2 < typed.size() && static_cast<unsigned char>(typed[i + 1]) == 0x80 &&
-            (static_cast<unsigned char>(typed[i + 2]) == 0xa8 || static_cast<unsigned char>(typed[i + 2]) == 0xa9)) {
+            (static_cast<unsigned char>(typed[i + 2]) == 0xa8 ||
+             static_cast<unsigned char>(typed[i + 2]) == 0xa9)) {
             i += 2;
             continue;
         }
@@ -34,8 +35,8 @@ HighScoreMail composeHighScore(const GameState& state, std::string_view name, st
 }
 
 std::string mailMessage(const HighScoreMail& mail) {
-    return "To: " + singleLine(mail.to) + "\n" +
-           "Subject: " + singleLine(mail.subject) + "\n"
+    return "To: " + singleLine(mail.to) + "\n" + "Subject: " + singleLine(mail.subject) +
+           "\n"
            "MIME-Version: 1.0\n"
            "Content-Type: text/plain; charset=UTF-8\n"
            "Content-Transfer-Encoding: 8bit\n"

@@ -32,7 +32,8 @@ FrmEmailHighScore::FrmEmailHighScore(Session& session, QWidget* parent) : QWidge
     layout->addWidget(title);
 
     auto* description = new QLabel(
-        "Reached a new great weath? Submit it! If you have a great enough wealth, your name will be posted on "
+        "Reached a new great weath? Submit it! If you have a great enough wealth, your name will be posted "
+        "on "
         "the Quarnel home page. You must have an internet account to submit the score.",
         this);
     description->setObjectName("lbldescription");

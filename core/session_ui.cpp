@@ -10,7 +10,10 @@ namespace quarnel {
 
 Session::Session(std::unique_ptr<Dialogs> dialogs, std::unique_ptr<Random> random, QString appPath,
                  QObject* parent)
-    : QObject(parent), dialogs_(std::move(dialogs)), random_(std::move(random)), appPath_(std::move(appPath)) {
+    : QObject(parent),
+      dialogs_(std::move(dialogs)),
+      random_(std::move(random)),
+      appPath_(std::move(appPath)) {
     if (!dialogs_) dialogs_ = std::make_unique<QtDialogs>();
     if (!random_) random_ = std::make_unique<SystemRandom>();
     if (appPath_.isEmpty()) appPath_ = QCoreApplication::applicationDirPath();
@@ -22,7 +25,9 @@ Session::~Session() {
         if (window) delete window.data();
 }
 
-void Session::openWindow(std::string_view name) { openWindowByName(*this, name); }
+void Session::openWindow(std::string_view name) {
+    openWindowByName(*this, name);
+}
 
 void Session::bringToFront(QWidget* window) {
     window->show();

@@ -16,7 +16,9 @@ void CurrencyField::setHeldText(const QString& text) {
         showFormatted();
 }
 
-void CurrencyField::setValue(double value) { setHeldText(QString::fromStdString(plainNumber(value))); }
+void CurrencyField::setValue(double value) {
+    setHeldText(QString::fromStdString(plainNumber(value)));
+}
 
 void CurrencyField::showFormatted() {
     const auto value = parseNumber(held_.toStdString());

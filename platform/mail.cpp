@@ -33,8 +33,7 @@ MailProgram::Result MailProgram::send(const std::string& message) const {
         process.waitForFinished(1000);
         return {false, "the mail program did not finish in time"};
     }
-    if (process.exitStatus() != QProcess::NormalExit)
-        return {false, "the mail program stopped unexpectedly"};
+    if (process.exitStatus() != QProcess::NormalExit) return {false, "the mail program stopped unexpectedly"};
     if (process.exitCode() != 0)
         return {false, "the mail program refused the message (exit code " +
                            std::to_string(process.exitCode()) + ")"};

@@ -10,16 +10,18 @@ namespace {
 
 QMessageBox::Icon qtIcon(MessageIcon icon) {
     switch (icon) {
-    case MessageIcon::Information: return QMessageBox::Information;
-    case MessageIcon::Warning: return QMessageBox::Warning;
-    case MessageIcon::Critical: return QMessageBox::Critical;
-    case MessageIcon::Question: return QMessageBox::Question;
-    case MessageIcon::None: break;
+        case MessageIcon::Information: return QMessageBox::Information;
+        case MessageIcon::Warning: return QMessageBox::Warning;
+        case MessageIcon::Critical: return QMessageBox::Critical;
+        case MessageIcon::Question: return QMessageBox::Question;
+        case MessageIcon::None: break;
     }
     return QMessageBox::NoIcon;
 }
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 // Counts the boxes waiting for the player while one is open.
 struct Waiting {
@@ -50,8 +52,8 @@ std::optional<std::string> QtDialogs::input(const std::string& prompt, const std
                                             const std::string& defaultText) {
     Waiting waiting(depth_);
     bool ok = false;
-    const QString line =
-        QInputDialog::getText(QApplication::activeWindow(), q(title), q(prompt), QLineEdit::Normal, q(defaultText), &ok);
+    const QString line = QInputDialog::getText(QApplication::activeWindow(), q(title), q(prompt),
+                                               QLineEdit::Normal, q(defaultText), &ok);
     if (!ok) return std::nullopt;
     return line.toStdString();
 }

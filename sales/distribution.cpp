@@ -12,10 +12,8 @@ const std::array<std::string, kDistributionMethods>& distributionMethodNames() {
 
 const std::array<std::string, 5>& distributionSites(DistributionMethod method) {
     static const std::array<std::string, 5> adware = {
-        "www.adwarevault.zv - Infinite Adware",
-        "www.adloop.zv -Adware Forever!",
-        "www.starads.zv - The 5 Star Source For Adware!",
-        "www.adheap.zv - Large Amounts Of Quality Adware!",
+        "www.adwarevault.zv - Infinite Adware",           "www.adloop.zv -Adware Forever!",
+        "www.starads.zv - The 5 Star Source For Adware!", "www.adheap.zv - Large Amounts Of Quality Adware!",
         "www.massads.zv - Adware For The Masses!",
     };
     static const std::array<std::string, 5> freeware = {
@@ -56,7 +54,9 @@ const std::array<std::string, 5>& distributionSites(DistributionMethod method) {
     return adware;
 }
 
-bool boxAllowed(DistributionMethod method) { return method == DistributionMethod::Retail; }
+bool boxAllowed(DistributionMethod method) {
+    return method == DistributionMethod::Retail;
+}
 
 double productRating(const Maybe& quality) {
     const double q = quality.num();
@@ -88,7 +88,9 @@ double adwareAmount(int marketingSkill, double rating, double demand) {
 namespace {
 
 // A distributed product leaves the list for good; its slot is free for the next product.
-void clearProduct(GameState& state, const DistributionEntry& entry) { state.projDoneDay[entry.entrySlot].clear(); }
+void clearProduct(GameState& state, const DistributionEntry& entry) {
+    state.projDoneDay[entry.entrySlot].clear();
+}
 
 // The chosen product, as long as its slot still holds it finished and undistributed.
 const DistributionEntry* chosenProduct(const GameState& state, const std::vector<DistributionEntry>& entries,
@@ -121,9 +123,9 @@ DistributionOutcome adware(GameState& state, Dialogs& dialogs, const Distributio
 
 DistributionOutcome freeware(GameState& state, Dialogs& dialogs, const DistributionEntry& entry,
                              const DistributionChoice& choice) {
-    if (!dialogs.ask(entry.entryName + " will be distributed on " + choice.siteEntry +
-                         " as freeware! Distribute?",
-                     QuestionButtons::YesNo, MessageIcon::Warning))
+    if (!dialogs.ask(
+            entry.entryName + " will be distributed on " + choice.siteEntry + " as freeware! Distribute?",
+            QuestionButtons::YesNo, MessageIcon::Warning))
         return DistributionOutcome::StayOpen;
     clearProduct(state, entry);
     dialogs.message("Your software has been distributed!");
@@ -190,7 +192,8 @@ DistributionOutcome publicDomain(GameState& state, Dialogs& dialogs, const Distr
 
 }  // namespace
 
-DistributionOutcome distribute(GameState& state, Dialogs& dialogs, const std::vector<DistributionEntry>& entries,
+DistributionOutcome distribute(GameState& state, Dialogs& dialogs,
+                               const std::vector<DistributionEntry>& entries,
                                const DistributionChoice& choice) {
     if (!choice.method) return DistributionOutcome::Close;
     const DistributionEntry* entry = chosenProduct(state, entries, choice);

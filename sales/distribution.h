@@ -28,10 +28,10 @@ bool boxAllowed(DistributionMethod method);
 // One finished product as the window lists it. The copies are taken when the
 // window opens and are not refreshed while it stays open.
 struct DistributionEntry {
-    int entrySlot = 0;         // its project slot
-    std::string entryName;     // its name
-    double entryRating = 0;    // its rating on a ten-point scale
-    double entryDemand = 0;    // its demand when the window opened
+    int entrySlot = 0;       // its project slot
+    std::string entryName;   // its name
+    double entryRating = 0;  // its rating on a ten-point scale
+    double entryDemand = 0;  // its demand when the window opened
 };
 
 // A product's rating on a ten-point scale: the quality up to 10; above that
@@ -64,7 +64,8 @@ std::optional<double> distributionPrice(const std::string& priceText);
 
 // Distributes the chosen product by the chosen method, asking and telling the
 // player through the dialogs, and says whether the window should close.
-DistributionOutcome distribute(GameState& state, Dialogs& dialogs, const std::vector<DistributionEntry>& entries,
+DistributionOutcome distribute(GameState& state, Dialogs& dialogs,
+                               const std::vector<DistributionEntry>& entries,
                                const DistributionChoice& choice);
 
 // The adware payment: marketing skill x (rating x 1000 + half the rounded demand x 150).

@@ -121,7 +121,8 @@ void FrmDistribute::distributeClicked() {
     if (choice.sitePosition >= 0) choice.siteEntry = cbostore->currentText().toStdString();
     choice.priceText = txtprice->text().toStdString();
 
-    if (distribute(session_.state(), session_.dialogs(), entries_, choice) == DistributionOutcome::Close) close();
+    if (distribute(session_.state(), session_.dialogs(), entries_, choice) == DistributionOutcome::Close)
+        close();
 }
 
 }  // namespace quarnel

@@ -10,9 +10,9 @@
 
 namespace quarnel {
 
-constexpr int kProjectSlots = 201;   // project slots 0 to 200
-constexpr int kSharewareSlots = 201; // shareware listings 0 to 200
-constexpr int kPlanSlots = 101;      // a competitor's release plan, 0 to 100
+constexpr int kProjectSlots = 201;    // project slots 0 to 200
+constexpr int kSharewareSlots = 201;  // shareware listings 0 to 200
+constexpr int kPlanSlots = 101;       // a competitor's release plan, 0 to 100
 
 // A new game ends after three game years unless the player sets another day.
 constexpr double kDefaultEndDay = 1095;

@@ -29,7 +29,9 @@ std::string dollarsAndCents(double x) {
     return "$" + groupThousands(fixed.substr(0, dot)) + fixed.substr(dot);
 }
 
-bool roundsToZeroCents(double x) { return std::fabs(x) < 0.005; }
+bool roundsToZeroCents(double x) {
+    return std::fabs(x) < 0.005;
+}
 
 }  // namespace
 
@@ -125,7 +127,9 @@ std::optional<double> parseNumber(std::string_view input) {
     return negative ? -value : value;
 }
 
-double intFloor(double x) { return std::floor(x); }
+double intFloor(double x) {
+    return std::floor(x);
+}
 
 double roundHalfEven(double x) {
     // The default floating-point rounding mode rounds halves to even.

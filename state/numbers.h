@@ -33,7 +33,9 @@ double roundHalfEven(double x);
 double wholeDivide(double a, double b);
 
 // A value held in single precision.
-inline double single(double x) { return static_cast<double>(static_cast<float>(x)); }
+inline double single(double x) {
+    return static_cast<double>(static_cast<float>(x));
+}
 
 // A number as a 32-bit whole number, clamped to the range; NaN gives 0.
 std::int32_t toInt32Clamped(double x);

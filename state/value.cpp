@@ -4,6 +4,8 @@
 
 namespace quarnel {
 
-std::string Maybe::text() const { return empty() ? std::string() : plainNumber(num()); }
+std::string Maybe::text() const {
+    return empty() ? std::string() : plainNumber(num());
+}
 
 }  // namespace quarnel

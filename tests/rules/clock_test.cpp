@@ -67,7 +67,8 @@ TEST(MonthlySettlement, RentIsFivePercentOrFiveHundred) {
         GameState s = startedGame(c.cash);
         s.currentDay = 30;
         settleMonth(s);
-        EXPECT_EQ(s.statementText, std::string(" Monthly Cost: ($)\r\n Site Revenue: $\r\n") + c.line + "\r\n")
+        EXPECT_EQ(s.statementText,
+                  std::string(" Monthly Cost: ($)\r\n Site Revenue: $\r\n") + c.line + "\r\n")
             << c.cash;
         EXPECT_DOUBLE_EQ(s.cash.value(), c.after) << c.cash;
     }

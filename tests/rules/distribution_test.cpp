@@ -95,7 +95,9 @@ TEST(Distribution, AdwarePaysForSkillRatingAndDemand) {
     const struct {
         int skill;
         double quality, demand, amount;
-    } cases[] = {{3, 7, 41, 30000}, {0, 7, 41, 0}, {2, 10, 40.5, 2 * (10000 + 20 * 150)},
+    } cases[] = {{3, 7, 41, 30000},
+                 {0, 7, 41, 0},
+                 {2, 10, 40.5, 2 * (10000 + 20 * 150)},
                  {1, 14, 41.5, 7000 + 21 * 150}};
     for (const auto& c : cases) {
         GameState s = gameWithProduct(c.quality, c.demand);
@@ -108,7 +110,8 @@ TEST(Distribution, AdwarePaysForSkillRatingAndDemand) {
         const std::string amount = plainNumber(c.amount);
         EXPECT_EQ(outcome, DistributionOutcome::Close);
         ASSERT_EQ(dialogs.shown.size(), 2u);
-        EXPECT_EQ(dialogs.shown[0].text, "You will make $" + amount + " for distributing this software! Distribute?");
+        EXPECT_EQ(dialogs.shown[0].text,
+                  "You will make $" + amount + " for distributing this software! Distribute?");
         EXPECT_EQ(dialogs.shown[0].icon, MessageIcon::Warning);
         EXPECT_EQ(dialogs.shown[1].text, "Alpha has been distributed!");
         EXPECT_EQ(s.cash.value(), 100000 + c.amount);
@@ -120,7 +123,8 @@ TEST(Distribution, AdwarePaysForSkillRatingAndDemand) {
 }
 
 TEST(Distribution, DecliningAQuestionKeepsEverything) {
-    for (auto method : {DistributionMethod::Adware, DistributionMethod::Freeware, DistributionMethod::Retail}) {
+    for (auto method :
+         {DistributionMethod::Adware, DistributionMethod::Freeware, DistributionMethod::Retail}) {
         GameState s = gameWithProduct(9, 41);
         const Snapshot before(s);
         ScriptedDialogs dialogs;
@@ -138,10 +142,10 @@ TEST(Distribution, FreewareAsksWithTheSiteAndGivesTheProductAway) {
     dialogs.answer(true);
     EXPECT_EQ(distribute(s, dialogs, distributableProducts(s), choose(DistributionMethod::Freeware, "", 1)),
               DistributionOutcome::Close);
-    EXPECT_EQ(dialogs.texts(),
-              (std::vector<std::string>{"Alpha will be distributed on www.mayorsfree.zv - Voted #1 By Zevuvuva "
-                                        "Veva's Mayor as freeware! Distribute?",
-                                        "Your software has been distributed!"}));
+    EXPECT_EQ(dialogs.texts(), (std::vector<std::string>{
+                                   "Alpha will be distributed on www.mayorsfree.zv - Voted #1 By Zevuvuva "
+                                   "Veva's Mayor as freeware! Distribute?",
+                                   "Your software has been distributed!"}));
     EXPECT_EQ(dialogs.shown[0].icon, MessageIcon::Warning);
     EXPECT_TRUE(s.projDoneDay[3].empty());
     EXPECT_EQ(s.cash.value(), 100000);
@@ -152,11 +156,13 @@ TEST(Distribution, SharewareFillsTheFirstFreeListing) {
     s.swName[0] = "Old";
     s.swName[1] = "Older";
     ScriptedDialogs dialogs;
-    EXPECT_EQ(distribute(s, dialogs, distributableProducts(s), choose(DistributionMethod::Shareware, "12.5", 3)),
-              DistributionOutcome::Close);
-    EXPECT_EQ(dialogs.texts(), (std::vector<std::string>{"Your software has been distributed as shareware. It "
-                                                         "will be on www.massshare.zv - Shareware For The "
-                                                         "Masses!"}));
+    EXPECT_EQ(
+        distribute(s, dialogs, distributableProducts(s), choose(DistributionMethod::Shareware, "12.5", 3)),
+        DistributionOutcome::Close);
+    EXPECT_EQ(dialogs.texts(),
+              (std::vector<std::string>{"Your software has been distributed as shareware. It "
+                                        "will be on www.massshare.zv - Shareware For The "
+                                        "Masses!"}));
     EXPECT_EQ(s.swName[2], "Alpha");
     EXPECT_EQ(s.swSite[2], Maybe(3));
     EXPECT_EQ(s.swRating[2], Maybe(7));
@@ -177,7 +183,8 @@ TEST(Distribution, SharewarePriceIsWholeDollarsAndNeverOverflows) {
     for (const auto& c : cases) {
         GameState s = gameWithProduct(8);
         ScriptedDialogs dialogs;
-        EXPECT_EQ(distribute(s, dialogs, distributableProducts(s), choose(DistributionMethod::Shareware, c.typed, -1)),
+        EXPECT_EQ(distribute(s, dialogs, distributableProducts(s),
+                             choose(DistributionMethod::Shareware, c.typed, -1)),
                   DistributionOutcome::Close);
         EXPECT_EQ(s.swPrice[0], c.stored) << c.typed;
         EXPECT_EQ(s.swSite[0], Maybe(-1));
@@ -209,7 +216,8 @@ TEST(Distribution, RetailSellsCopiesAndHalvesHighQualityOnce) {
     ScriptedDialogs dialogs;
     EXPECT_EQ(distribute(s, dialogs, entries, choose(DistributionMethod::Retail, "57")),
               DistributionOutcome::StayOpen);
-    EXPECT_EQ(dialogs.texts(), (std::vector<std::string>{"We will not take the software! The price is too high!"}));
+    EXPECT_EQ(dialogs.texts(),
+              (std::vector<std::string>{"We will not take the software! The price is too high!"}));
     EXPECT_EQ(dialogs.shown[0].icon, MessageIcon::Warning);
     EXPECT_EQ(s.projQuality[3], Maybe(8));
     EXPECT_FALSE(s.projDoneDay[3].empty());
@@ -237,8 +245,8 @@ TEST(Distribution, RetailCopiesDependOnPickiness) {
         double quality;
         int picky;
         const char* copies;  // nullptr: the stores refuse
-    } cases[] = {{10, 1, "12000"}, {10, 2, "8000"}, {7, 0, "4000"}, {6, 0, nullptr}, {7, 1, nullptr},
-                 {8, 2, nullptr}, {20, 2, "8000"}};
+    } cases[] = {{10, 1, "12000"}, {10, 2, "8000"}, {7, 0, "4000"}, {6, 0, nullptr},
+                 {7, 1, nullptr},  {8, 2, nullptr}, {20, 2, "8000"}};
     for (const auto& c : cases) {
         GameState s = gameWithProduct(c.quality);
         s.options.retailersPicky = c.picky;
@@ -249,8 +257,9 @@ TEST(Distribution, RetailCopiesDependOnPickiness) {
                   DistributionOutcome::Close);
         ASSERT_EQ(dialogs.shown.size(), 1u);
         if (c.copies) {
-            EXPECT_EQ(dialogs.shown[0].text, distributionSites(DistributionMethod::Retail)[0] + " will take " +
-                                                 c.copies + " copies of the software. Do you accept? ");
+            EXPECT_EQ(dialogs.shown[0].text, distributionSites(DistributionMethod::Retail)[0] +
+                                                 " will take " + c.copies +
+                                                 " copies of the software. Do you accept? ");
             EXPECT_EQ(s.cash.value(), 100000 + 10 * std::stod(c.copies));
             EXPECT_TRUE(s.projDoneDay[3].empty());
         } else {
@@ -296,16 +305,18 @@ TEST(Distribution, PriceMustBeANumberNotBelowZero) {
         GameState s = gameWithProduct(9);
         Snapshot before(s);
         ScriptedDialogs dialogs;
-        EXPECT_EQ(distribute(s, dialogs, distributableProducts(s), choose(DistributionMethod::Shareware, price)),
-                  DistributionOutcome::StayOpen);
+        EXPECT_EQ(
+            distribute(s, dialogs, distributableProducts(s), choose(DistributionMethod::Shareware, price)),
+            DistributionOutcome::StayOpen);
         EXPECT_EQ(dialogs.texts(), std::vector<std::string>{kError}) << price;
         EXPECT_EQ(Snapshot(s), before) << price;
 
         // Retail: only the halving of a high quality has happened.
         GameState r = gameWithProduct(16);
         ScriptedDialogs retailDialogs;
-        EXPECT_EQ(distribute(r, retailDialogs, distributableProducts(r), choose(DistributionMethod::Retail, price)),
-                  DistributionOutcome::StayOpen);
+        EXPECT_EQ(
+            distribute(r, retailDialogs, distributableProducts(r), choose(DistributionMethod::Retail, price)),
+            DistributionOutcome::StayOpen);
         EXPECT_EQ(retailDialogs.texts(), std::vector<std::string>{kError}) << price;
         r.projQuality[3] = 16;
         EXPECT_EQ(Snapshot(r), Snapshot(gameWithProduct(16))) << price;
@@ -336,21 +347,24 @@ TEST(Distribution, NoMethodOnlyCloses) {
 }
 
 TEST(DistributionSites, FiveEntriesWithTheirTaglines) {
-    EXPECT_EQ(distributionMethodNames(),
-              (std::array<std::string, 5>{"Adware", "Freeware", "Shareware", "Sell It In A Store", "Public Domain"}));
+    EXPECT_EQ(distributionMethodNames(), (std::array<std::string, 5>{"Adware", "Freeware", "Shareware",
+                                                                     "Sell It In A Store", "Public Domain"}));
     const std::array<std::array<const char*, 5>, 5> taglines = {{
         {" - Infinite Adware", " -Adware Forever!", " - The 5 Star Source For Adware!",
          " - Large Amounts Of Quality Adware!", " - Adware For The Masses!"},
-        {" - Your Freeware Source!", " - Voted #1 By Zevuvuva Veva's Mayor", " - The 5 Star Source For Free Software!",
-         " - Computer Downloads!", " - FREE Software For The Masses!"},
+        {" - Your Freeware Source!", " - Voted #1 By Zevuvuva Veva's Mayor",
+         " - The 5 Star Source For Free Software!", " - Computer Downloads!",
+         " - FREE Software For The Masses!"},
         {" - Shareware Forever...", " - Visited By Over 500 People A Day!",
          " - Shareware Site That Includes Registration!", " - Shareware For The Masses!",
          " - Shareware For Computer NUTS!"},
-        {"SoftMart International Inc. - Your #1 Source For Software!", "Future Shops Co. - The Future Is Here!",
-         " - Sells Retail Software At Great Prices!", "Software Superstore 3000 - Retail Software, Your Prices.",
+        {"SoftMart International Inc. - Your #1 Source For Software!",
+         "Future Shops Co. - The Future Is Here!", " - Sells Retail Software At Great Prices!",
+         "Software Superstore 3000 - Retail Software, Your Prices.",
          "Circut Soft - Your #1 Retail Store For Computer Stuff!"},
-        {" - Public Domain Software Source", " - A Site From Zevuvuva Veva STRICTLY For Public Domain Software",
-         " - Public Domain Haven!", " - Public Domain For The Masses!", " - Public Domain Software For YOU!"},
+        {" - Public Domain Software Source",
+         " - A Site From Zevuvuva Veva STRICTLY For Public Domain Software", " - Public Domain Haven!",
+         " - Public Domain For The Masses!", " - Public Domain Software For YOU!"},
     }};
     for (int m = 0; m < 5; ++m) {
         const auto& sites = distributionSites(static_cast<DistributionMethod>(m));

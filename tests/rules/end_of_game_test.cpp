@@ -7,16 +7,18 @@ using namespace quarnel;
 namespace {
 
 const std::string kQuote = "\"";
-const std::string kWinLetter = "From Your Rich Uncle: " + kQuote +
-                               "I gave you this money in hope that you would succeed. You never let me down" +
-                               " when I was alive, and you still haven't. Keep the business: it's 100% yours. "
-                               "Make millions or even billions off of it!" +
-                               kQuote;
-const std::string kLossLetter = "From Your Rich Uncle: " + kQuote +
-                                "Up to $250,000 dollars was available for you. You accepted the challenge and " +
-                                "you did not succeed. This is the first time you have let me down. The company "
-                                "and all its cash and possesions are mine." +
-                                kQuote;
+const std::string kWinLetter =
+    "From Your Rich Uncle: " + kQuote +
+    "I gave you this money in hope that you would succeed. You never let me down" +
+    " when I was alive, and you still haven't. Keep the business: it's 100% yours. "
+    "Make millions or even billions off of it!" +
+    kQuote;
+const std::string kLossLetter =
+    "From Your Rich Uncle: " + kQuote +
+    "Up to $250,000 dollars was available for you. You accepted the challenge and " +
+    "you did not succeed. This is the first time you have let me down. The company "
+    "and all its cash and possesions are mine." +
+    kQuote;
 
 }  // namespace
 
@@ -32,8 +34,8 @@ TEST(Verdict, CashMustBeatBothCompetitors) {
         const char* softtLine;
         const char* freinerLine;
     } cases[] = {
-        {"win", 1234567.891, 110000, 20, 90000, Maybe(), true, "Tarnwick - $1,234,567.89", "SofttDisc - $120,000.00",
-         "Zudodez Erer - $90,000.00"},
+        {"win", 1234567.891, 110000, 20, 90000, Maybe(), true, "Tarnwick - $1,234,567.89",
+         "SofttDisc - $120,000.00", "Zudodez Erer - $90,000.00"},
         {"tie with SofttDisc", 120000, 110000, 20, 90000, 1.5, false, "Tarnwick - $120,000.00",
          "SofttDisc - $120,000.00", "Zudodez Erer - $90,750.00"},
         {"tie with Zudodez Erer", 120000, 50000, Maybe(), 119000, 2, false, "Tarnwick - $120,000.00",
@@ -42,8 +44,8 @@ TEST(Verdict, CashMustBeatBothCompetitors) {
          "SofttDisc - $100,000.00", "Zudodez Erer - $160,000.00"},
         {"negative cash", -2500.5, 110000, -4, 20000, Maybe(), false, "Tarnwick - -$2,500.50",
          "SofttDisc - $108,000.00", "Zudodez Erer - $20,000.00"},
-        {"beats negative share prices", 1, 0, -0.01, 0, Maybe(), true, "Tarnwick - $1.00", "SofttDisc - -$5.00",
-         "Zudodez Erer - $0.00"},
+        {"beats negative share prices", 1, 0, -0.01, 0, Maybe(), true, "Tarnwick - $1.00",
+         "SofttDisc - -$5.00", "Zudodez Erer - $0.00"},
     };
     for (const auto& c : cases) {
         GameState s;

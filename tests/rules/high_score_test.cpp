@@ -45,13 +45,12 @@ TEST(HighScore, TypedTextLosesEveryLineBreak) {
 
 TEST(HighScore, MessageHasHeadersThenTheText) {
     const HighScoreMail mail{kHighScoreAddress, "Money - 5  Day - 7", "Name - A\nB: c  Email - "};
-    EXPECT_EQ(mailMessage(mail),
-              "To: " + kHighScoreAddress +
-                  "\n"
-                  "Subject: Money - 5  Day - 7\n"
-                  "MIME-Version: 1.0\n"
-                  "Content-Type: text/plain; charset=UTF-8\n"
-                  "Content-Transfer-Encoding: 8bit\n"
-                  "\n"
-                  "Name - AB: c  Email - \n");
+    EXPECT_EQ(mailMessage(mail), "To: " + kHighScoreAddress +
+                                     "\n"
+                                     "Subject: Money - 5  Day - 7\n"
+                                     "MIME-Version: 1.0\n"
+                                     "Content-Type: text/plain; charset=UTF-8\n"
+                                     "Content-Transfer-Encoding: 8bit\n"
+                                     "\n"
+                                     "Name - AB: c  Email - \n");
 }

@@ -1,28 +1,36 @@
+#include "state/numbers.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
 #include "state/game_state.h"
-#include "state/numbers.h"
 
 using namespace quarnel;
 
 TEST(PlainNumber, WritesShortestPlainForm) {
     const std::pair<double, const char*> cases[] = {
-        {0, "0"},          {1011, "1011"},       {12.5, "12.5"},
-        {-50, "-50"},      {1000.6, "1000.6"},   {0.05, "0.05"},
-        {1e16, "10000000000000000"},             {123456.5, "123456.5"},
-        {0.1 + 0.2, "0.3"},                      {1.0 / 3, "0.333333333333333"},
-        {250000.01, "250000.01"},                {1e-7, "0.0000001"},
+        {0, "0"},
+        {1011, "1011"},
+        {12.5, "12.5"},
+        {-50, "-50"},
+        {1000.6, "1000.6"},
+        {0.05, "0.05"},
+        {1e16, "10000000000000000"},
+        {123456.5, "123456.5"},
+        {0.1 + 0.2, "0.3"},
+        {1.0 / 3, "0.333333333333333"},
+        {250000.01, "250000.01"},
+        {1e-7, "0.0000001"},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(plainNumber(value), text) << value;
 }
 
 TEST(CashText, FollowsTheCashFieldPattern) {
     const std::pair<double, const char*> cases[] = {
-        {1234.5678, "$1,234.57"}, {-50, "($50.00)"},      {0, "$0.00"},
-        {100000, "$100,000.00"},  {-0.001, "$0.00"},      {999.999, "$1,000.00"},
+        {1234.5678, "$1,234.57"},     {-50, "($50.00)"}, {0, "$0.00"},
+        {100000, "$100,000.00"},      {-0.001, "$0.00"}, {999.999, "$1,000.00"},
         {1234567.1, "$1,234,567.10"},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(cashText(value), text) << value;
@@ -32,9 +40,15 @@ TEST(CashText, FollowsTheCashFieldPattern) {
 
 TEST(ParseNumber, ReadsPlainAndCurrencyForms) {
     const std::pair<const char*, double> cases[] = {
-        {"250000", 250000},     {"250000.01", 250000.01}, {"$120,000.00", 120000},
-        {" 12.5 ", 12.5},       {"-5", -5},               {"0", 0},
-        {"($50.00)", -50},      {".5", 0.5},              {"+7", 7},
+        {"250000", 250000},
+        {"250000.01", 250000.01},
+        {"$120,000.00", 120000},
+        {" 12.5 ", 12.5},
+        {"-5", -5},
+        {"0", 0},
+        {"($50.00)", -50},
+        {".5", 0.5},
+        {"+7", 7},
         {"99999999999999999999999999", 1e26},
     };
     for (const auto& [text, value] : cases) {

@@ -33,7 +33,8 @@ public:
         out_ << "ask [" << title << "] " << text << " -> yes\n";
         return true;
     }
-    std::optional<std::string> input(const std::string& prompt, const std::string&, const std::string&) override {
+    std::optional<std::string> input(const std::string& prompt, const std::string&,
+                                     const std::string&) override {
         out_ << "input " << prompt << " -> cancelled\n";
         return std::nullopt;
     }

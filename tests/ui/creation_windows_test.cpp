@@ -18,7 +18,6 @@ using quarnel::test::closedAndGone;
 
 namespace {
 
-
 struct NamedText {
     const char* name;
     const char* text;

@@ -100,7 +100,9 @@ TEST(MailProgram, AProgramThatCannotStartIsReported) {
     // Executable by its mode, but not a program the system can run.
     QFile file(dir.filePath("sendmail"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("\x7f" "ELFbroken");
+    file.write(
+        "\x7f"
+        "ELFbroken");
     file.close();
     file.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
     PathGuard path(QFile::encodeName(dir.path()));

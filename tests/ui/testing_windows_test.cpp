@@ -15,7 +15,6 @@ using quarnel::test::closedAndGone;
 
 namespace {
 
-
 void addProduct(GameState& s, int slot, double quality) {
     s.projName[slot] = "Product";
     s.projQuality[slot] = quality;

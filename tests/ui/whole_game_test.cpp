@@ -36,7 +36,9 @@ W* child(QWidget* window, const char* name) {
     return found;
 }
 
-void click(QWidget* window, const char* button) { child<QPushButton>(window, button)->click(); }
+void click(QWidget* window, const char* button) {
+    child<QPushButton>(window, button)->click();
+}
 
 void choose(QWidget* window, const char* list, const QString& text) {
     QComboBox* box = child<QComboBox>(window, list);
