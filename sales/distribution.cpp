@@ -183,11 +183,11 @@ DistributionOutcome retail(GameState& state, Dialogs& dialogs, const Distributio
     return DistributionOutcome::Close;
 }
 
-// Public domain needs no product. A chosen one is given away like freeware and
-// is gone from the list afterwards; without one the message alone is shown.
-DistributionOutcome publicDomain(GameState& state, Dialogs& dialogs, const DistributionEntry* entry) {
+// Given away like freeware: it needs a chosen product and takes it off the
+// list, so a program given to the public can never be sold again.
+DistributionOutcome publicDomain(GameState& state, Dialogs& dialogs, const DistributionEntry& entry) {
     dialogs.message("You software has been distributed as a public domain program!", MessageIcon::Warning);
-    if (entry) clearProduct(state, *entry);
+    clearProduct(state, entry);
     return DistributionOutcome::Close;
 }
 
@@ -198,14 +198,13 @@ DistributionOutcome distribute(GameState& state, Dialogs& dialogs,
                                const DistributionChoice& choice) {
     if (!choice.method) return DistributionOutcome::Close;
     const DistributionEntry* entry = chosenProduct(state, entries, choice);
-    if (*choice.method == DistributionMethod::PublicDomain) return publicDomain(state, dialogs, entry);
     if (!entry) return error(dialogs);
     switch (*choice.method) {
         case DistributionMethod::Adware: return adware(state, dialogs, *entry);
         case DistributionMethod::Freeware: return freeware(state, dialogs, *entry, choice);
         case DistributionMethod::Shareware: return shareware(state, dialogs, *entry, choice);
         case DistributionMethod::Retail: return retail(state, dialogs, *entry, choice);
-        case DistributionMethod::PublicDomain: break;  // handled above
+        case DistributionMethod::PublicDomain: return publicDomain(state, dialogs, *entry);
     }
     return DistributionOutcome::Close;
 }

@@ -285,32 +285,17 @@ TEST(Distribution, PublicDomainGivesTheProductAway) {
 }
 
 TEST(Distribution, MissingProductChangesNothing) {
-    // Every method but public domain needs a product; public domain only announces itself.
-    const struct {
-        DistributionMethod method;
-        DistributionOutcome outcome;
-        std::string message;
-    } cases[] = {
-        {DistributionMethod::Adware, DistributionOutcome::StayOpen, kError},
-        {DistributionMethod::Freeware, DistributionOutcome::StayOpen, kError},
-        {DistributionMethod::Shareware, DistributionOutcome::StayOpen, kError},
-        {DistributionMethod::Retail, DistributionOutcome::StayOpen, kError},
-        {DistributionMethod::PublicDomain, DistributionOutcome::Close,
-         "You software has been distributed as a public domain program!"},
-    };
-    for (const auto& c : cases) {
-        const int m = static_cast<int>(c.method);
+    for (int m = 0; m < kDistributionMethods; ++m) {
         GameState s = gameWithProduct(16, 41);
         const Snapshot before(s);
-        auto choice = choose(c.method, "20");
+        auto choice = choose(static_cast<DistributionMethod>(m), "20");
         choice.product.reset();
         ScriptedDialogs dialogs;
-        EXPECT_EQ(distribute(s, dialogs, distributableProducts(s), choice), c.outcome) << m;
+        EXPECT_EQ(distribute(s, dialogs, distributableProducts(s), choice), DistributionOutcome::StayOpen);
         ASSERT_EQ(dialogs.shown.size(), 1u) << m;
-        EXPECT_EQ(dialogs.shown[0].text, c.message) << m;
+        EXPECT_EQ(dialogs.shown[0].text, kError);
         EXPECT_EQ(dialogs.shown[0].icon, MessageIcon::Warning);
         EXPECT_EQ(Snapshot(s), before) << m;
-        EXPECT_EQ(distributableProducts(s).size(), 1u) << m;
     }
 }
 
