@@ -97,8 +97,10 @@ void CreationWindowBase::arrange(const std::vector<std::pair<QLabel*, QWidget*>>
 
 void CreationWindowBase::chooseCategory(int index) {
     if (index < 0) return;
+    // Emptying the type list empties its text too; only the first three categories
+    // put the prompt back.
     cbotype->clear();
-    if (categoryResetsTypePrompt(index)) cbotype->setPlaceholderText(qs(kTypePrompt));
+    cbotype->setPlaceholderText(categoryResetsTypePrompt(index) ? qs(kTypePrompt) : QString());
     for (const std::string& text : typeTexts(window_, index, session_.state().learnedProduct))
         cbotype->addItem(QString::fromStdString(text));
     cbotype->setCurrentIndex(-1);

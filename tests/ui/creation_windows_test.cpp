@@ -91,6 +91,11 @@ TEST(FrmCreateSoftware, ControlsCarryTheirNames) {
     EXPECT_EQ(w->windowTitle(), "Create Software Package");
     expectCatalogueControls(w);
     expectLabels(w, {{"Label1", "Create Software Package"},
+                     {"Label2",
+                      "The backbone of your corporation is obviously software. This window allows you to "
+                      "create the software. Remember, if you have two or more applications to be completed, "
+                      "you can't start on the second or third or fourth etc. until you have completed the "
+                      "first one."},
                      {"Label3", "This software is aimed for..."},
                      {"Label4", "The type of software is... "},
                      {"Label5", "The complexity of the product..."},
@@ -112,6 +117,10 @@ TEST(FrmProject, ControlsCarryTheirNamesAndTheTeamLists) {
     EXPECT_EQ(w->windowTitle(), "Start A Project");
     expectCatalogueControls(w);
     expectLabels(w, {{"Label1", "Make A Project"},
+                     {"Label2",
+                      "This window allows you to make a program with a team instead of by yourself. This "
+                      "reduces program creation time and can make a better software program. Leave the "
+                      "drop-down box at its original state if there is no one hired to fill that position."},
                      {"Label3", "Number of programmers"},
                      {"Label4", "Number of sound makers"},
                      {"Label5", "Number of art makers"},
@@ -153,11 +162,13 @@ TEST(CreationWindows, ChoosingACategoryRefillsTypesAndSetsTheRecordersBox) {
         w->cbocategory->setCurrentIndex(3);  // the recorders box stays as it was
         EXPECT_TRUE(w->chkProfessionalRecorders->isEnabled());
         EXPECT_EQ(w->cbotype->currentIndex(), -1);
+        EXPECT_EQ(w->cbotype->placeholderText(), "");  // emptied, and the prompt is not put back
         EXPECT_EQ(w->cbotype->count(), 6);
         EXPECT_EQ(w->cbotype->itemText(0), "LEARN HOW TO MAKE ROBOT PROGRAMMING SOFTWARE!");
 
         w->cbocategory->setCurrentIndex(0);
         EXPECT_FALSE(w->chkProfessionalRecorders->isEnabled());
+        EXPECT_EQ(w->cbotype->placeholderText(), "--Select Type--");
         EXPECT_EQ(w->cbotype->itemText(8), "Programming Software");
     }
     solo->cbocategory->setCurrentIndex(3);
