@@ -156,9 +156,13 @@ void moveCompanyShares(GameState& s, Random& random) {
     s.cash.set((s.cash.value() - yesterday) + today);
 }
 
-TickOutcome tick(GameState& s, Random& random) {
+TickOutcome tick(GameState& s, Random& random, const std::function<void()>& showEndOfGame) {
     TickOutcome outcome;
-    if (s.cash.value() < 0) outcome.showEndOfGame = true;
+    const auto endOfGame = [&] {
+        outcome.showEndOfGame = true;
+        if (showEndOfGame) showEndOfGame();
+    };
+    if (s.cash.value() < 0) endOfGame();
 
     s.currentDay += 1;
     if (s.currentDay == s.nextMonthDay) settleMonth(s);
@@ -167,7 +171,7 @@ TickOutcome tick(GameState& s, Random& random) {
     moveCompetitors(s, random);
 
     if (s.currentDay == s.endDay) {
-        outcome.showEndOfGame = true;
+        endOfGame();
         outcome.disableMainWindow = true;
     }
     if (!s.stockSymbol.empty()) moveCompanyShares(s, random);

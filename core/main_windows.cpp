@@ -418,9 +418,9 @@ void FrmMainGame::loadLogo(const QString& fileName) {
 void FrmMainGame::dayTick() {
     if (session_.dialogs().waiting()) return;
     GameState& state = session_.state();
-    const TickOutcome outcome = tick(state, session_.random());
+    // The verdict window opens within the day, when the clock calls for it.
+    const TickOutcome outcome = tick(state, session_.random(), [this] { session_.openWindow("FrmWinLoss"); });
     Label35->setText(QString::fromStdString("Day " + plainNumber(state.currentDay)));
-    if (outcome.showEndOfGame) session_.openWindow("FrmWinLoss");
     if (outcome.disableMainWindow) setEnabled(false);
 }
 

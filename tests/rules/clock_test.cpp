@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "state/numbers.h"
 #include "support/scripted.h"
 
@@ -285,4 +287,47 @@ TEST(DayClock, EndOfGameAndBankruptcy) {
     EXPECT_TRUE(broke.showEndOfGame);
     EXPECT_FALSE(broke.disableMainWindow);
     EXPECT_EQ(s.currentDay, day + 1);
+}
+
+TEST(DayClock, VerdictWindowOpensAtItsMomentOfTheDay) {
+    struct Seen {
+        double day;
+        double cash;
+        bool operator==(const Seen&) const = default;
+    };
+    const struct {
+        const char* name;
+        double cash;
+        double day;
+        double endDay;
+        bool isPublic;
+        std::vector<Seen> opened;  // the day and cash as the window opens
+        double cashAfter;
+    } cases[] = {
+        // Opened before the day counts and before the settlement's rent.
+        {"in debt on the eve of a settlement", -100, 29, 1095, false, {{29, -100}}, -600},
+        // Opened before the shares move: 500 shares at 9 come in afterwards.
+        {"end day of a public company", 1000, 0, 1, true, {{1, 1000}}, 5500},
+        {"in debt on the end day", -100, 0, 1, true, {{0, -100}, {1, -100}}, 4400},
+        {"solvent before the end day", 1000, 0, 5, true, {}, 5500},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameState s = startedGame(c.cash);
+        s.currentDay = c.day;
+        s.endDay = c.endDay;
+        if (c.isPublic) {
+            s.stockSymbol = "TWK";
+            s.stockPrice = 10;
+            s.sharesTraded = 0;
+        }
+        ScriptedRandom random;  // every draw 0.5
+        std::vector<Seen> opened;
+        const TickOutcome outcome = tick(s, random, [&] {
+            opened.push_back({s.currentDay, s.cash.value()});
+        });
+        EXPECT_EQ(opened, c.opened);
+        EXPECT_EQ(outcome.showEndOfGame, !c.opened.empty());
+        EXPECT_EQ(s.cash.value(), c.cashAfter);
+    }
 }

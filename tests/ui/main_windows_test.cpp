@@ -6,12 +6,14 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "core/end_of_game_windows.h"
 #include "platform/currency_field.h"
 #include "support/ui_session.h"
 
@@ -282,6 +284,21 @@ TEST(FrmMainGame, DayTickCountsAndEndsTheGameOnTheEndDay) {
     m.w->dayTick();
     EXPECT_EQ(m.w->Label35->text(), "Day 2");
     EXPECT_FALSE(m.w->isEnabled());
+}
+
+TEST(FrmMainGame, VerdictShowsTheCashAsTheDayBegins) {
+    MainWindow m;
+    m.t.state().options.companyName = "Tarnwick";
+    m.t.state().cash.set(-100);
+    m.t.state().currentDay = 29;  // the rent of day 30 is still to come
+    m.w->dayTick();
+    EXPECT_EQ(m.t.state().cash.value(), -600);
+    EXPECT_TRUE(m.w->isEnabled());
+    FrmWinLoss* verdict = m.t->find<FrmWinLoss>();
+    ASSERT_NE(verdict, nullptr);
+    QListWidget* list = verdict->List1;
+    ASSERT_GE(list->count(), 2);
+    EXPECT_EQ(list->item(1)->text(), "Tarnwick - -$100.00");
 }
 
 TEST(FrmMainGame, TimersWaitWhileABoxWaits) {
