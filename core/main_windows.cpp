@@ -251,7 +251,7 @@ void FrmMainGame::buildButtons(QWidget* desk) {
             b.builtIn = normal.isNull() ? builtInPicture(r.style) : normal;
             b.picture->setPixmap(b.builtIn);
 
-            // The caption is centred on the button, in one line or two.
+            // The caption is centred on the button, in as many lines as it needs.
             const Style& look = styleOf(r.style);
             b.caption = label(desk, r.caption, r.text, look.text, 7.5);
             QFont font = b.caption->font();
@@ -261,7 +261,10 @@ void FrmMainGame::buildButtons(QWidget* desk) {
             b.caption->setWordWrap(true);
             const int x = px(r.captionX);
             const int width = 2 * (columnX + kVisibleWidth / 2 - x);
-            const int height = 2 * QFontMetrics(font).height();
+            const int height = QFontMetrics(font)
+                                   .boundingRect(QRect(0, 0, width, kButtonHeight),
+                                                 Qt::AlignCenter | Qt::TextWordWrap, r.text)
+                                   .height();
             const int y = rowY(row) + (kButtonHeight - height) / 2;
             b.captionRest = QPoint(x, y);
             b.caption->setGeometry(x, y, width, height);

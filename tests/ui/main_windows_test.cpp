@@ -130,6 +130,8 @@ TEST(FrmMainGame, PictureButtons) {
         EXPECT_FALSE(picture->pixmap().isNull()) << b.picture;
         EXPECT_EQ(label->x(), (b.labelX + 7) / 15) << b.label;
         EXPECT_TRUE(picture->geometry().contains(label->geometry().center())) << b.label;
+        // Every word of the caption shows.
+        EXPECT_LE(label->heightForWidth(label->width()), label->height()) << b.label;
     }
 }
 
