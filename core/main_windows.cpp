@@ -282,7 +282,10 @@ void FrmMainGame::buildButtons(QWidget* desk) {
 QAction* FrmMainGame::entry(QMenu* menu, const char* name, const QString& caption, const char* window) {
     QAction* action = menu->addAction(caption);
     action->setObjectName(name);
-    if (window) connect(action, &QAction::triggered, this, [this, window] { session_.openWindow(window); });
+    if (window) {
+        action->setProperty("window", window);  // the window the entry opens
+        connect(action, &QAction::triggered, this, [this, window] { session_.openWindow(window); });
+    }
     return action;
 }
 
@@ -367,6 +370,7 @@ void FrmMainGame::buildMenus() {
     // A menu-bar item with no menu of its own.
     QAction* software = bar->addAction("Get Software For Business");
     software->setObjectName("mnuGetSoftware");
+    software->setProperty("window", "FrmBuySoftware");
     connect(software, &QAction::triggered, this, [this] { session_.openWindow("FrmBuySoftware"); });
 
     QMenu* help = bar->addMenu("Help");

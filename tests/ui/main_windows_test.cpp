@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 
 #include "core/end_of_game_windows.h"
 #include "platform/currency_field.h"
@@ -96,31 +97,34 @@ TEST(FrmMainGame, PictureButtons) {
         const char* picture;
         const char* label;
         const char* caption;
-        int labelX;  // twips
+        int labelX;          // twips
+        int pictureX;        // twips: the column
+        const char* window;  // opened on release
     } buttons[] = {
-        {"Image1", "Label3", "Hire Programmer", 600},
-        {"Image2", "Label4", "Hire Marketing People", 480},
-        {"Image3", "Label5", "Hire Sound Maker", 480},
-        {"Image4", "Label6", "Hire Art Designer", 480},
-        {"Image5", "Label7", "Hire VP ", 480},
-        {"Image6", "Label8", "Hire Accountant ", 480},
-        {"Image7", "Label9", "Hire Receptionist", 480},
-        {"Image8", "Label10", "Hire Advisor", 480},
-        {"Image9", "Label13", "Train Programmer", 2760},
-        {"Image12", "Label1", "Set Marketing Budget", 2760},
-        {"Image13", "Label14", "Train Sound Maker", 2750},
-        {"Image14", "Label15", "Train Art Designer", 2760},
-        {"Image15", "Label18", "Order VP To", 2760},
-        {"Image17", "Label16", "Receptionist's Attitude", 2760},
-        {"Image18", "Label19", "Look At Tips", 2760},
-        {"Image21", "Label25", "Hire Tester", 5040},
-        {"Image22", "Label26", "Order Tester To", 5040},
-        {"Image25", "Label31", "Fire Somebody", 5040},
-        {"Image23", "Label27", "Buy Offices", 5040},
-        {"Image24", "Label28", "Have Yourself Do", 5040},
-        {"Image26", "Label32", "Start A Project", 5040},
+        {"Image1", "Label3", "Hire Programmer", 600, 0, "FrmHireProgrammer"},
+        {"Image2", "Label4", "Hire Marketing People", 480, 0, "FrmHireMarketing"},
+        {"Image3", "Label5", "Hire Sound Maker", 480, 0, "FrmHireSoundMakers"},
+        {"Image4", "Label6", "Hire Art Designer", 480, 0, "FrmHireArtists"},
+        {"Image5", "Label7", "Hire VP ", 480, 0, "FrmHireVP"},
+        {"Image6", "Label8", "Hire Accountant ", 480, 0, "FrmHireAccountant"},
+        {"Image7", "Label9", "Hire Receptionist", 480, 0, "FrmHireReceptionist"},
+        {"Image8", "Label10", "Hire Advisor", 480, 0, "FrmHireAdvisor"},
+        {"Image9", "Label13", "Train Programmer", 2760, 2280, "FrmTrain"},
+        {"Image12", "Label1", "Set Marketing Budget", 2760, 2280, "FrmSetMBudget"},
+        {"Image13", "Label14", "Train Sound Maker", 2750, 2280, "FrmTrain"},
+        {"Image14", "Label15", "Train Art Designer", 2760, 2280, "FrmTrain"},
+        {"Image15", "Label18", "Order VP To", 2760, 2280, "FrmOrderVPTo"},
+        {"Image17", "Label16", "Receptionist's Attitude", 2760, 2280, "FrmRecepAttitude"},
+        {"Image18", "Label19", "Look At Tips", 2760, 2280, "FrmAdvisorTips"},
+        {"Image21", "Label25", "Hire Tester", 5040, 4560, "FrmHireTesters"},
+        {"Image22", "Label26", "Order Tester To", 5040, 4560, "FrmGetTest"},
+        {"Image25", "Label31", "Fire Somebody", 5040, 4560, "FrmFire"},
+        {"Image23", "Label27", "Buy Offices", 5040, 4560, "FrmBuyOffices"},
+        {"Image24", "Label28", "Have Yourself Do", 5040, 4560, "FrmHaveYourSelf"},
+        {"Image26", "Label32", "Start A Project", 5040, 4560, "FrmProject"},
     };
     EXPECT_EQ(m.w->pictureButtons().size(), std::size(buttons));
+    QLabel* previous = nullptr;
     for (const auto& b : buttons) {
         auto* picture = m.w->findChild<QLabel*>(b.picture);
         auto* label = m.w->findChild<QLabel*>(b.label);
@@ -132,6 +136,18 @@ TEST(FrmMainGame, PictureButtons) {
         EXPECT_TRUE(picture->geometry().contains(label->geometry().center())) << b.label;
         // Every word of the caption shows.
         EXPECT_LE(label->heightForWidth(label->width()), label->height()) << b.label;
+        EXPECT_EQ(picture->x(), (b.pictureX + 7) / 15) << b.picture;
+        // Top to bottom within a column, in the order of the table.
+        if (previous && previous->x() == picture->x()) {
+            EXPECT_GT(picture->y(), previous->y()) << b.picture;
+        }
+        previous = picture;
+        const auto& wired = m.w->pictureButtons();
+        const auto button =
+            std::find_if(wired.begin(), wired.end(), [&](const auto& w) { return w.picture == picture; });
+        ASSERT_NE(button, wired.end()) << b.picture;
+        EXPECT_STREQ(button->window, b.window) << b.picture;
+        EXPECT_EQ(button->caption, label) << b.picture;
     }
 }
 
@@ -228,6 +244,47 @@ TEST(FrmMainGame, Menus) {
     EXPECT_TRUE(music->isChecked());
     for (QAction* speed : m.w->findChild<QMenu*>("mnuTimeSpeed")->actions())
         EXPECT_FALSE(speed->isCheckable());
+}
+
+TEST(FrmMainGame, MenuEntriesOpenTheirWindows) {
+    MainWindow m;
+    const std::pair<const char*, const char*> entries[] = {
+        {"mnuSendHighScore", "FrmEmailHighScore"},
+        {"mnuHireProgrammers", "FrmHireProgrammer"},
+        {"mnuHireMarketingPeople", "FrmHireMarketing"},
+        {"mnuHireSoundMakers", "FrmHireSoundMakers"},
+        {"mnuHireArtDesigners", "FrmHireArtists"},
+        {"mnuHireVP", "FrmHireVP"},
+        {"mnuHireAccountant", "FrmHireAccountant"},
+        {"mnuHireReceptionist", "FrmHireReceptionist"},
+        {"mnuHireAdvisor", "FrmHireAdvisor"},
+        {"mnuHireTesters", "FrmHireTesters"},
+        {"mnuTrainProgrammer", "FrmTrain"},
+        {"mnuTrainArtDesigner", "FrmTrain"},
+        {"mnuTrainSoundMaker", "FrmTrain"},
+        {"mnuSetMarketingBudget", "FrmSetMBudget"},
+        {"mnuOrderVPTo", "FrmOrderVPTo"},
+        {"mnuSetReceptionistAttitude", "FrmRecepAttitude"},
+        {"mnuLookAtTips", "FrmAdvisorTips"},
+        {"mnuOrderTestersTo", "FrmGetTest"},
+        {"mnuDistribute", "FrmDistribute"},
+        {"mnuFindCompletionDate", "FrmReleaseDate"},
+        {"mnuGetEmployeeCount", "FrmEmployeeCount"},
+        {"mnuGetStats", "FrmGetStats"},
+        {"mnuGoPublic", "FrmGoPublic"},
+        {"mnuGetSoftware", "FrmBuySoftware"},
+        {"mnuContents", "FrmContent"},
+        {"mnuAbout", "frmAbout"},
+    };
+    for (const auto& [name, window] : entries) {
+        auto* action = m.w->findChild<QAction*>(name);
+        ASSERT_NE(action, nullptr) << name;
+        EXPECT_EQ(action->property("window").toString(), window) << name;
+    }
+    // The rest of the File menu does its work in the main window.
+    for (const char* name :
+         {"mnuEndGameAt", "mnuMusic", "mnuExit", "mnuSlow", "mnuNormal", "mnuFast", "mnuLightningFast"})
+        EXPECT_FALSE(m.w->findChild<QAction*>(name)->property("window").isValid()) << name;
 }
 
 TEST(FrmMainGame, SpeedChangesOnlyTheInterval) {
