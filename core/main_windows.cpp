@@ -20,6 +20,7 @@
 #include "core/events.h"
 #include "core/session_ui.h"
 #include "platform/currency_field.h"
+#include "platform/form_parts.h"
 #include "platform/window_look.h"
 #include "state/numbers.h"
 
@@ -152,10 +153,7 @@ FrmMainGame::FrmMainGame(Session& session, QWidget* parent) : QMainWindow(parent
     state.cash.shown = [field = lblcash](double value) { field->setValue(value); };
     resetForNewGame(state);
 
-    if (QScreen* screen = this->screen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.x() + (area.width() - frameGeometry().width()) / 2, area.y());
-    }
+    placeAtTopCentre(this);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");

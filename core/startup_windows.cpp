@@ -14,6 +14,7 @@
 #include "core/session_ui.h"
 #include "core/setup.h"
 #include "platform/currency_field.h"
+#include "platform/form_parts.h"
 #include "platform/window_look.h"
 
 namespace quarnel {
@@ -51,14 +52,6 @@ QPushButton* bigButton(QWidget* parent, const char* name, const QString& caption
     return b;
 }
 
-// The set-up windows stand 100 twips below the top of the screen, centred across it.
-void placeNearTop(QWidget* window) {
-    if (QScreen* screen = window->screen()) {
-        const QRect area = screen->availableGeometry();
-        window->move(area.x() + (area.width() - window->width()) / 2, area.y() + 7);
-    }
-}
-
 void setUpWindow(QWidget* window, Session& session, const char* name, int height) {
     window->setObjectName(name);
     window->setWindowTitle("Welcome To Quarnel");
@@ -68,7 +61,7 @@ void setUpWindow(QWidget* window, Session& session, const char* name, int height
     window->setFixedSize(kWidth, height);
     QLabel* banner = addBanner(session, window);
     banner->move((kWidth - banner->width()) / 2, 0);
-    placeNearTop(window);
+    placeAtTopCentre(window, 7);  // 100 twips below the top of the screen
 }
 
 }  // namespace

@@ -48,11 +48,11 @@ QPushButton* namedButton(const QString& name, const QString& text, QWidget* pare
     return button;
 }
 
-void placeAtTopCentre(QWidget* window) {
+void placeAtTopCentre(QWidget* window, int below) {
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
     const QRect area = screen->availableGeometry();
-    window->move(area.x() + (area.width() - window->frameGeometry().width()) / 2, area.y());
+    window->move(area.x() + (area.width() - window->frameGeometry().width()) / 2, area.y() + below);
 }
 
 }  // namespace quarnel

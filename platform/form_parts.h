@@ -28,7 +28,7 @@ int selectedIndex(const QComboBox* list);
 
 QPushButton* namedButton(const QString& name, const QString& text, QWidget* parent);
 
-// Places a window at the top edge of its screen, centred horizontally.
-void placeAtTopCentre(QWidget* window);
+// Places a window `below` pixels under the top edge of its screen, centred horizontally.
+void placeAtTopCentre(QWidget* window, int below = 0);
 
 }  // namespace quarnel
