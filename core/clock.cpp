@@ -114,6 +114,9 @@ void payShareware(GameState& s, Random& random) {
     for (int i = 0; i < kSharewareSlots; ++i) {
         if (s.swName[i].empty()) continue;
         const double price = s.swPrice[i];
+        // A listing reads the project slot of its own number, not the product it
+        // was made from: the two families share their numbers, and the game has
+        // always paid the demo bonus and the demand share this way.
         if (s.projDemo[i].num() == 1) s.projDemand[i] += 100;
 
         const bool young = s.swStartDay[i] + 30.0 > s.currentDay;
@@ -156,11 +159,11 @@ void moveCompanyShares(GameState& s, Random& random) {
     s.cash.set((s.cash.value() - yesterday) + today);
 }
 
-TickOutcome tick(GameState& s, Random& random, const std::function<void()>& showEndOfGame) {
+TickOutcome tick(GameState& s, Random& random) {
     TickOutcome outcome;
     const auto endOfGame = [&] {
         outcome.showEndOfGame = true;
-        if (showEndOfGame) showEndOfGame();
+        if (!outcome.verdict) outcome.verdict = decideVerdict(s);
     };
     if (s.cash.value() < 0) endOfGame();
 

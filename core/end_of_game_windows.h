@@ -12,14 +12,16 @@ namespace quarnel {
 
 class Session;
 
-// "Win/Loss": the rich uncle's verdict. Worked out once, when the window first
-// opens; its button and every way of closing it end the program.
-class FrmWinLoss : public QWidget {
+// "Win/Loss": the rich uncle's verdict. It shows the verdict of the moment the
+// day clock called for it (or, opened on its own, the verdict as it opens);
+// its button and every way of closing it end the program.
+class FrmWinLoss : public QWidget, public VerdictView {
     Q_OBJECT
 public:
     explicit FrmWinLoss(Session& session, QWidget* parent = nullptr);
 
     const Verdict& verdict() const { return verdict_; }
+    void present(const Verdict& verdict) override;
 
     QLabel* Label1 = nullptr;         // "Win Or Loss"
     QLabel* Label2 = nullptr;         // the uncle's letter
@@ -31,8 +33,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void showVerdict();
+
     Session& session_;
     Verdict verdict_;
+    bool presented_ = false;
 };
 
 }  // namespace quarnel

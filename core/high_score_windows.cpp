@@ -1,44 +1,29 @@
 #include "core/high_score_windows.h"
 
-#include <QFont>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "core/high_score.h"
-#include "core/session_ui.h"
-#include "platform/window_look.h"
+#include "platform/form_parts.h"
+#include "platform/session.h"
 #include "state/numbers.h"
 
 namespace quarnel {
 
 FrmEmailHighScore::FrmEmailHighScore(Session& session, QWidget* parent) : QWidget(parent), session_(session) {
-    setObjectName("FrmEmailHighScore");
-    setWindowTitle("Submit High Score");
-    paintBlack(this);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(addBanner(session, this));
-
-    auto* title = new QLabel("Submit High Score", this);
-    title->setObjectName("lbltitle");
-    QFont big = title->font();
-    big.setBold(true);
-    big.setPointSize(big.pointSize() + 4);
-    title->setFont(big);
-    layout->addWidget(title);
-
-    auto* description = new QLabel(
-        "Reached a new great weath? Submit it! If you have a great enough wealth, your name will be posted "
-        "on "
-        "the Quarnel home page. You must have an internet account to submit the score.",
-        this);
-    description->setObjectName("lbldescription");
-    description->setWordWrap(true);
-    layout->addWidget(description);
+    const FormFrame frame = standardFrame(
+        this, session, WindowId::FrmEmailHighScore,
+        {.caption = "Submit High Score",
+         .title = "Submit High Score",
+         .description =
+             "Reached a new great weath? Submit it! If you have a great enough wealth, your name will "
+             "be posted on the Quarnel home page. You must have an internet account to submit the score.",
+         .width = 0,
+         .titleName = "lbltitle",
+         .descriptionName = "lbldescription"});
 
     auto* fields = new QGridLayout;
     fields->addWidget(new QLabel("Your name:", this), 0, 0);
@@ -49,26 +34,18 @@ FrmEmailHighScore::FrmEmailHighScore(Session& session, QWidget* parent) : QWidge
     Text2 = new QLineEdit(this);
     Text2->setObjectName("Text2");
     fields->addWidget(Text2, 1, 1);
-    layout->addLayout(fields);
+    frame.layout->addLayout(fields);
 
-    Label5 = new QLabel(
-        QString::fromStdString("Day that you are on: " + plainNumber(session_.state().currentDay)), this);
+    Label5 = new QLabel(qs("Day that you are on: " + plainNumber(session_.state().currentDay)), this);
     Label5->setObjectName("Label5");
     Label5->setAlignment(Qt::AlignCenter);
-    layout->addWidget(Label5);
+    frame.layout->addWidget(Label5);
 
-    auto* buttons = new QHBoxLayout;
-    Command2 = new QPushButton("Cancel", this);
-    Command2->setObjectName("Command2");
-    Command1 = new QPushButton("Submit it!", this);
-    Command1->setObjectName("Command1");
-    buttons->addWidget(Command2);
-    buttons->addStretch();
-    buttons->addWidget(Command1);
-    layout->addLayout(buttons);
-
+    const CancelOkRow buttons =
+        cancelOkRow(this, frame.layout, "Command2", "Cancel", "Command1", "Submit it!");
+    Command2 = buttons.cancel;
+    Command1 = buttons.ok;
     connect(Command1, &QPushButton::clicked, this, &FrmEmailHighScore::submit);
-    connect(Command2, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void FrmEmailHighScore::submit() {

@@ -14,13 +14,14 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <optional>
 
 #include "core/clock.h"
 #include "core/end_day.h"
 #include "core/events.h"
-#include "core/session_ui.h"
 #include "platform/currency_field.h"
 #include "platform/form_parts.h"
+#include "platform/session.h"
 #include "platform/window_look.h"
 #include "state/numbers.h"
 
@@ -98,36 +99,36 @@ struct ButtonRow {
     const char* text;
     int style;
     int captionX;  // twips, the caption's left edge at rest
-    const char* window;
+    WindowId window;
 };
 
 // By column, top to bottom.
 const ButtonRow kLeft[] = {
-    {"Image1", "Label3", "Hire Programmer", 1, 600, "FrmHireProgrammer"},
-    {"Image2", "Label4", "Hire Marketing People", 1, 480, "FrmHireMarketing"},
-    {"Image3", "Label5", "Hire Sound Maker", 1, 480, "FrmHireSoundMakers"},
-    {"Image4", "Label6", "Hire Art Designer", 1, 480, "FrmHireArtists"},
-    {"Image5", "Label7", "Hire VP ", 1, 480, "FrmHireVP"},
-    {"Image6", "Label8", "Hire Accountant ", 1, 480, "FrmHireAccountant"},
-    {"Image7", "Label9", "Hire Receptionist", 1, 480, "FrmHireReceptionist"},
-    {"Image8", "Label10", "Hire Advisor", 1, 480, "FrmHireAdvisor"},
+    {"Image1", "Label3", "Hire Programmer", 1, 600, WindowId::FrmHireProgrammer},
+    {"Image2", "Label4", "Hire Marketing People", 1, 480, WindowId::FrmHireMarketing},
+    {"Image3", "Label5", "Hire Sound Maker", 1, 480, WindowId::FrmHireSoundMakers},
+    {"Image4", "Label6", "Hire Art Designer", 1, 480, WindowId::FrmHireArtists},
+    {"Image5", "Label7", "Hire VP ", 1, 480, WindowId::FrmHireVP},
+    {"Image6", "Label8", "Hire Accountant ", 1, 480, WindowId::FrmHireAccountant},
+    {"Image7", "Label9", "Hire Receptionist", 1, 480, WindowId::FrmHireReceptionist},
+    {"Image8", "Label10", "Hire Advisor", 1, 480, WindowId::FrmHireAdvisor},
 };
 const ButtonRow kMiddle[] = {
-    {"Image9", "Label13", "Train Programmer", 2, 2760, "FrmTrain"},
-    {"Image12", "Label1", "Set Marketing Budget", 2, 2760, "FrmSetMBudget"},
-    {"Image13", "Label14", "Train Sound Maker", 2, 2750, "FrmTrain"},
-    {"Image14", "Label15", "Train Art Designer", 2, 2760, "FrmTrain"},
-    {"Image15", "Label18", "Order VP To", 2, 2760, "FrmOrderVPTo"},
-    {"Image17", "Label16", "Receptionist's Attitude", 2, 2760, "FrmRecepAttitude"},
-    {"Image18", "Label19", "Look At Tips", 2, 2760, "FrmAdvisorTips"},
+    {"Image9", "Label13", "Train Programmer", 2, 2760, WindowId::FrmTrain},
+    {"Image12", "Label1", "Set Marketing Budget", 2, 2760, WindowId::FrmSetMBudget},
+    {"Image13", "Label14", "Train Sound Maker", 2, 2750, WindowId::FrmTrain},
+    {"Image14", "Label15", "Train Art Designer", 2, 2760, WindowId::FrmTrain},
+    {"Image15", "Label18", "Order VP To", 2, 2760, WindowId::FrmOrderVPTo},
+    {"Image17", "Label16", "Receptionist's Attitude", 2, 2760, WindowId::FrmRecepAttitude},
+    {"Image18", "Label19", "Look At Tips", 2, 2760, WindowId::FrmAdvisorTips},
 };
 const ButtonRow kRight[] = {
-    {"Image21", "Label25", "Hire Tester", 1, 5040, "FrmHireTesters"},
-    {"Image22", "Label26", "Order Tester To", 2, 5040, "FrmGetTest"},
-    {"Image25", "Label31", "Fire Somebody", 4, 5040, "FrmFire"},
-    {"Image23", "Label27", "Buy Offices", 3, 5040, "FrmBuyOffices"},
-    {"Image24", "Label28", "Have Yourself Do", 4, 5040, "FrmHaveYourSelf"},
-    {"Image26", "Label32", "Start A Project", 3, 5040, "FrmProject"},
+    {"Image21", "Label25", "Hire Tester", 1, 5040, WindowId::FrmHireTesters},
+    {"Image22", "Label26", "Order Tester To", 2, 5040, WindowId::FrmGetTest},
+    {"Image25", "Label31", "Fire Somebody", 4, 5040, WindowId::FrmFire},
+    {"Image23", "Label27", "Buy Offices", 3, 5040, WindowId::FrmBuyOffices},
+    {"Image24", "Label28", "Have Yourself Do", 4, 5040, WindowId::FrmHaveYourSelf},
+    {"Image26", "Label32", "Start A Project", 3, 5040, WindowId::FrmProject},
 };
 
 }  // namespace
@@ -142,7 +143,7 @@ FrmMainGame::FrmMainGame(Session& session, QWidget* parent) : QMainWindow(parent
     desk->setObjectName("desk");
     paintBlack(desk);
     setCentralWidget(desk);
-    addBanner(session_, desk);
+    addBanner(session_.assetPath("banner.bmp"), desk);
     buildLabels(desk);
     buildButtons(desk);
     buildMenus();
@@ -157,8 +158,9 @@ FrmMainGame::FrmMainGame(Session& session, QWidget* parent) : QMainWindow(parent
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
-    Timer1->setInterval(1500);
     connect(Timer1, &QTimer::timeout, this, &FrmMainGame::dayTick);
+    session_.clock().setInterval(GameClock::kNormalInterval);
+    session_.clock().attach(Timer1);
 
     tmrSixty = new QTimer(this);
     tmrSixty->setObjectName("tmrSixty");
@@ -177,6 +179,7 @@ FrmMainGame::FrmMainGame(Session& session, QWidget* parent) : QMainWindow(parent
 
 FrmMainGame::~FrmMainGame() {
     session_.state().cash.shown = nullptr;
+    session_.clock().detach(Timer1);
 }
 
 void FrmMainGame::buildLabels(QWidget* desk) {
@@ -232,9 +235,10 @@ void FrmMainGame::buildLabels(QWidget* desk) {
 }
 
 void FrmMainGame::buildButtons(QWidget* desk) {
-    const auto addColumn = [&](const ButtonRow* rows, int count, int columnX, int skipRow) {
+    // A column may leave one row free for a label.
+    const auto addColumn = [&](const ButtonRow* rows, int count, int columnX, std::optional<int> skipRow) {
         for (int i = 0, row = 0; i < count; ++i, ++row) {
-            if (row == skipRow) ++row;
+            if (skipRow && row == *skipRow) ++row;
             const ButtonRow& r = rows[i];
             PictureButton b;
             b.style = r.style;
@@ -272,19 +276,26 @@ void FrmMainGame::buildButtons(QWidget* desk) {
             buttons_.push_back(b);
         }
     };
-    addColumn(kLeft, std::size(kLeft), px(0), -1);
+    addColumn(kLeft, std::size(kLeft), px(0), std::nullopt);
     addColumn(kMiddle, std::size(kMiddle), px(2280), 5);
-    addColumn(kRight, std::size(kRight), px(4560), -1);
+    addColumn(kRight, std::size(kRight), px(4560), std::nullopt);
 }
 
-QAction* FrmMainGame::entry(QMenu* menu, const char* name, const QString& caption, const char* window) {
+QAction* FrmMainGame::entry(QMenu* menu, const char* name, const QString& caption) {
     QAction* action = menu->addAction(caption);
     action->setObjectName(name);
-    if (window) {
-        action->setProperty("window", window);  // the window the entry opens
-        connect(action, &QAction::triggered, this, [this, window] { session_.openWindow(window); });
-    }
     return action;
+}
+
+QAction* FrmMainGame::entry(QMenu* menu, const char* name, const QString& caption, WindowId window) {
+    QAction* action = entry(menu, name, caption);
+    opens(action, window);
+    return action;
+}
+
+void FrmMainGame::opens(QAction* action, WindowId window) {
+    action->setProperty("window", qs(windowName(window)));  // the window the entry opens
+    connect(action, &QAction::triggered, this, [this, window] { session_.show(window); });
 }
 
 void FrmMainGame::buildMenus() {
@@ -317,65 +328,64 @@ void FrmMainGame::buildMenus() {
         {"mnuLightningFast", "Lightning Fast (0.2 seconds per day)", 200},
     };
     for (const auto& s : speeds) {
-        QAction* a = entry(speed, s.name, s.caption, nullptr);
+        QAction* a = entry(speed, s.name, s.caption);
         connect(a, &QAction::triggered, this, [this, interval = s.interval] { setSpeed(interval); });
     }
-    QAction* endDay = entry(file, "mnuEndGameAt", "End Game At ___ Days", nullptr);
+    QAction* endDay = entry(file, "mnuEndGameAt", "End Game At ___ Days");
     connect(endDay, &QAction::triggered, this, [this] { askEndDay(session_.state(), session_.dialogs()); });
-    mnuMusic = entry(file, "mnuMusic", "Music (check = on)", nullptr);
+    mnuMusic = entry(file, "mnuMusic", "Music (check = on)");
     mnuMusic->setCheckable(true);
     mnuMusic->setChecked(true);
     connect(mnuMusic, &QAction::triggered, this, &FrmMainGame::toggleMusic);
-    entry(file, "mnuSendHighScore", "Send High Score", "FrmEmailHighScore");
+    entry(file, "mnuSendHighScore", "Send High Score", WindowId::FrmEmailHighScore);
     file->addSeparator()->setObjectName("mnuSeparator");
-    mnuExit = entry(file, "mnuExit", "Exit", nullptr);
+    mnuExit = entry(file, "mnuExit", "Exit");
     connect(mnuExit, &QAction::triggered, this, &FrmMainGame::exitGame);
 
     QMenu* hire = bar->addMenu("Hire");
     hire->setObjectName("mnuHire");
     hire->menuAction()->setObjectName("mnuHire");
-    entry(hire, "mnuHireProgrammers", "Hire Programmers", "FrmHireProgrammer");
-    entry(hire, "mnuHireMarketingPeople", "Hire Marketing People", "FrmHireMarketing");
-    entry(hire, "mnuHireSoundMakers", "Hire Sound Makers", "FrmHireSoundMakers");
-    entry(hire, "mnuHireArtDesigners", "Hire Art Desginers", "FrmHireArtists");
-    entry(hire, "mnuHireVP", "Hire VP", "FrmHireVP");
-    entry(hire, "mnuHireAccountant", "Hire Accountant", "FrmHireAccountant");
-    entry(hire, "mnuHireReceptionist", "Hire Receptionist", "FrmHireReceptionist");
-    entry(hire, "mnuHireAdvisor", "Hire Advisor", "FrmHireAdvisor");
-    entry(hire, "mnuHireTesters", "Hire Testers", "FrmHireTesters");
+    entry(hire, "mnuHireProgrammers", "Hire Programmers", WindowId::FrmHireProgrammer);
+    entry(hire, "mnuHireMarketingPeople", "Hire Marketing People", WindowId::FrmHireMarketing);
+    entry(hire, "mnuHireSoundMakers", "Hire Sound Makers", WindowId::FrmHireSoundMakers);
+    entry(hire, "mnuHireArtDesigners", "Hire Art Desginers", WindowId::FrmHireArtists);
+    entry(hire, "mnuHireVP", "Hire VP", WindowId::FrmHireVP);
+    entry(hire, "mnuHireAccountant", "Hire Accountant", WindowId::FrmHireAccountant);
+    entry(hire, "mnuHireReceptionist", "Hire Receptionist", WindowId::FrmHireReceptionist);
+    entry(hire, "mnuHireAdvisor", "Hire Advisor", WindowId::FrmHireAdvisor);
+    entry(hire, "mnuHireTesters", "Hire Testers", WindowId::FrmHireTesters);
 
     QMenu* order = bar->addMenu("Order/Train");
     order->setObjectName("mnuOrderTrain");
     order->menuAction()->setObjectName("mnuOrderTrain");
-    entry(order, "mnuTrainProgrammer", "Train Programmer", "FrmTrain");
-    entry(order, "mnuTrainArtDesigner", "Train Art Designer", "FrmTrain");
-    entry(order, "mnuTrainSoundMaker", "Train Sound Maker", "FrmTrain");
-    entry(order, "mnuSetMarketingBudget", "Set Marketing Budget", "FrmSetMBudget");
-    entry(order, "mnuOrderVPTo", "Order VP To", "FrmOrderVPTo");
-    entry(order, "mnuSetReceptionistAttitude", "Set Receptionist's Attitude", "FrmRecepAttitude");
-    entry(order, "mnuLookAtTips", "Look At Tips", "FrmAdvisorTips");
-    entry(order, "mnuOrderTestersTo", "Order Testers To", "FrmGetTest");
+    entry(order, "mnuTrainProgrammer", "Train Programmer", WindowId::FrmTrain);
+    entry(order, "mnuTrainArtDesigner", "Train Art Designer", WindowId::FrmTrain);
+    entry(order, "mnuTrainSoundMaker", "Train Sound Maker", WindowId::FrmTrain);
+    entry(order, "mnuSetMarketingBudget", "Set Marketing Budget", WindowId::FrmSetMBudget);
+    entry(order, "mnuOrderVPTo", "Order VP To", WindowId::FrmOrderVPTo);
+    entry(order, "mnuSetReceptionistAttitude", "Set Receptionist's Attitude", WindowId::FrmRecepAttitude);
+    entry(order, "mnuLookAtTips", "Look At Tips", WindowId::FrmAdvisorTips);
+    entry(order, "mnuOrderTestersTo", "Order Testers To", WindowId::FrmGetTest);
 
     QMenu* commands = bar->addMenu("Commands");
     commands->setObjectName("mnuCommands");
     commands->menuAction()->setObjectName("mnuCommands");
-    entry(commands, "mnuDistribute", "Distribute Computer Apps", "FrmDistribute");
-    entry(commands, "mnuFindCompletionDate", "Find Package Completion Date", "FrmReleaseDate");
-    entry(commands, "mnuGetEmployeeCount", "Get Employee Count", "FrmEmployeeCount");
-    entry(commands, "mnuGetStats", "Get Stats", "FrmGetStats");
-    entry(commands, "mnuGoPublic", "Go Public", "FrmGoPublic");
+    entry(commands, "mnuDistribute", "Distribute Computer Apps", WindowId::FrmDistribute);
+    entry(commands, "mnuFindCompletionDate", "Find Package Completion Date", WindowId::FrmReleaseDate);
+    entry(commands, "mnuGetEmployeeCount", "Get Employee Count", WindowId::FrmEmployeeCount);
+    entry(commands, "mnuGetStats", "Get Stats", WindowId::FrmGetStats);
+    entry(commands, "mnuGoPublic", "Go Public", WindowId::FrmGoPublic);
 
     // A menu-bar item with no menu of its own.
     QAction* software = bar->addAction("Get Software For Business");
     software->setObjectName("mnuGetSoftware");
-    software->setProperty("window", "FrmBuySoftware");
-    connect(software, &QAction::triggered, this, [this] { session_.openWindow("FrmBuySoftware"); });
+    opens(software, WindowId::FrmBuySoftware);
 
     QMenu* help = bar->addMenu("Help");
     help->setObjectName("mnuHelp");
     help->menuAction()->setObjectName("mnuHelp");
-    entry(help, "mnuContents", "Contents", "FrmContent");
-    entry(help, "mnuAbout", "About", "frmAbout");
+    entry(help, "mnuContents", "Contents", WindowId::FrmContent);
+    entry(help, "mnuAbout", "About", WindowId::frmAbout);
 }
 
 bool FrmMainGame::eventFilter(QObject* watched, QEvent* event) {
@@ -405,7 +415,7 @@ void FrmMainGame::release(PictureButton& b) {
     b.picture->setPixmap(normal.isNull() ? b.builtIn : normal);
     b.caption->move(b.captionRest);
     if (b.onlyWithAdvisor && !session_.state().hasAdvisor) return;
-    session_.openWindow(b.window);
+    session_.show(b.window);
 }
 
 void FrmMainGame::showCompanyName(const QString& caption) {
@@ -423,10 +433,14 @@ void FrmMainGame::loadLogo(const QString& fileName) {
 void FrmMainGame::dayTick() {
     if (session_.dialogs().waiting()) return;
     GameState& state = session_.state();
-    // The verdict window opens within the day, when the clock calls for it.
-    const TickOutcome outcome = tick(state, session_.random(), [this] { session_.openWindow("FrmWinLoss"); });
+    const TickOutcome outcome = tick(state, session_.random());
+    if (outcome.verdict) showVerdict(*outcome.verdict);
     Label35->setText(QString::fromStdString("Day " + plainNumber(state.currentDay)));
     if (outcome.disableMainWindow) setEnabled(false);
+}
+
+void FrmMainGame::showVerdict(const Verdict& verdict) {
+    if (auto* view = dynamic_cast<VerdictView*>(session_.show(WindowId::FrmWinLoss))) view->present(verdict);
 }
 
 void FrmMainGame::sixtySeconds() {
@@ -439,7 +453,7 @@ void FrmMainGame::sixtySeconds() {
 }
 
 void FrmMainGame::setSpeed(int interval) {
-    Timer1->setInterval(interval);
+    session_.clock().setInterval(interval);
 }
 
 void FrmMainGame::toggleMusic() {

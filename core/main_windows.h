@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/music_player.h"
+#include "state/window_id.h"
 
 class QAction;
 class QLabel;
@@ -16,6 +17,7 @@ class QTimer;
 namespace quarnel {
 
 class CurrencyField;
+struct Verdict;
 class Session;
 
 // The game's desk: cash, company name, logo and day, the day clock and the
@@ -45,7 +47,7 @@ public:
         int style = 1;       // 1 red, 2 green, 3 blue, 4 black
         QPoint captionRest;  // where the caption sits while the button is up
         QPixmap builtIn;     // the picture shown until a bitmap is loaded
-        const char* window = nullptr;
+        WindowId window = WindowId::FrmMainGame;
         bool onlyWithAdvisor = false;
     };
     const std::vector<PictureButton>& pictureButtons() const { return buttons_; }
@@ -73,7 +75,10 @@ private:
     void buildLabels(QWidget* desk);
     void buildButtons(QWidget* desk);
     void buildMenus();
-    QAction* entry(QMenu* menu, const char* name, const QString& caption, const char* window);
+    QAction* entry(QMenu* menu, const char* name, const QString& caption);
+    QAction* entry(QMenu* menu, const char* name, const QString& caption, WindowId window);
+    void opens(QAction* action, WindowId window);
+    void showVerdict(const Verdict& verdict);
     void press(PictureButton& button);
     void release(PictureButton& button);
     void setSpeed(int interval);

@@ -11,10 +11,10 @@
 #include <QTimer>
 
 #include "core/main_windows.h"
-#include "core/session_ui.h"
 #include "core/setup.h"
 #include "platform/currency_field.h"
 #include "platform/form_parts.h"
+#include "platform/session.h"
 #include "platform/window_look.h"
 
 namespace quarnel {
@@ -59,7 +59,7 @@ void setUpWindow(QWidget* window, Session& session, const char* name, int height
                            Qt::WindowCloseButtonHint);
     paintBlack(window);
     window->setFixedSize(kWidth, height);
-    QLabel* banner = addBanner(session, window);
+    QLabel* banner = addBanner(session.assetPath("banner.bmp"), window);
     banner->move((kWidth - banner->width()) / 2, 0);
     placeAtTopCentre(window, 7);  // 100 twips below the top of the screen
 }
@@ -243,9 +243,9 @@ void FrmStartUp2::startTheGame() {
 
     if (FrmMainGame* main = session_.find<FrmMainGame>()) {
         main->setEnabled(true);
-        main->Timer1->start();
         main->loadLogo(QString::fromStdString(state.logoPath));
     }
+    session_.clock().start();
     hide();
 }
 

@@ -1,5 +1,6 @@
 #include "platform/form_parts.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -7,11 +8,56 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "platform/session.h"
+#include "platform/window_look.h"
+
 namespace quarnel {
+
+QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+FormFrame standardFrame(QWidget* window, Session& session, WindowId id, const FrameText& text) {
+    window->setObjectName(qs(windowName(id)));
+    window->setWindowTitle(text.caption);
+    paintBlack(window);
+    if (text.width > 0) window->setFixedWidth(text.width);
+
+    FormFrame frame;
+    frame.layout = new QVBoxLayout(window);
+    frame.banner = addBanner(session.assetPath("banner.bmp"), window);
+    frame.layout->addWidget(frame.banner, 0, Qt::AlignHCenter);
+    frame.title = titleLabel(text.title, window, text.titleName);
+    frame.layout->addWidget(frame.title);
+    if (!text.description.isEmpty()) {
+        frame.description = textLabel(text.description, window, text.descriptionName);
+        frame.layout->addWidget(frame.description);
+    }
+    return frame;
+}
+
+CancelOkRow cancelOkRow(QWidget* window, QBoxLayout* layout, const QString& cancelName,
+                        const QString& cancelText, const QString& okName, const QString& okText) {
+    CancelOkRow row;
+    row.cancel = namedButton(cancelName, cancelText, window);
+    row.ok = namedButton(okName, okText, window);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(row.cancel);
+    buttons->addStretch();
+    buttons->addWidget(row.ok);
+    layout->addLayout(buttons);
+    QObject::connect(row.cancel, &QPushButton::clicked, window, &QWidget::close);
+    return row;
+}
+
+void actOn(WindowAfter after, QWidget* window) {
+    if (after == WindowAfter::Close) window->close();
+}
 
 QLabel* titleLabel(const QString& text, QWidget* parent, const QString& name) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
     QFont font = label->font();
     font.setPointSize(font.pointSize() + 6);
     font.setBold(true);
@@ -37,8 +83,10 @@ QComboBox* promptList(const QString& name, const QString& prompt, const QStringL
     return list;
 }
 
-int selectedIndex(const QComboBox* list) {
-    return list->currentIndex();
+std::optional<int> selectedIndex(const QComboBox* list) {
+    const int index = list->currentIndex();
+    if (index < 0) return std::nullopt;
+    return index;
 }
 
 QPushButton* namedButton(const QString& name, const QString& text, QWidget* parent) {

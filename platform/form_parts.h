@@ -1,17 +1,63 @@
 #pragma once
 
-// Small builders for the parts most of the game's windows share: the title,
-// the description text, a drop-down list with a prompt, a named button.
+// The window kit: the parts most of the game's windows share. A window is its
+// controls and its handlers; its frame (name, caption, black background,
+// banner, title, description) and its Cancel/OK row come from here.
 
 #include <QString>
 #include <QStringList>
+#include <optional>
+#include <string_view>
 
+#include "state/window_id.h"
+
+class QBoxLayout;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QVBoxLayout;
 class QWidget;
 
 namespace quarnel {
+
+class Session;
+
+// Game text (UTF-8) as Qt text.
+QString qs(std::string_view text);
+
+// What a standard window shows at its top.
+struct FrameText {
+    QString caption;
+    QString title;
+    QString description;  // none when empty
+    int width = 420;      // fixed width in pixels; 0 lets the contents decide
+    const char* titleName = "lblTitle";
+    const char* descriptionName = "lblText";
+};
+
+struct FormFrame {
+    QVBoxLayout* layout = nullptr;  // the window's layout; controls go below the description
+    QLabel* banner = nullptr;
+    QLabel* title = nullptr;
+    QLabel* description = nullptr;  // nullptr when the window has none
+};
+
+// Names the window after its id and gives it the game's look: black, with the
+// banner, a large bold title and the description, one under the other.
+FormFrame standardFrame(QWidget* window, Session& session, WindowId id, const FrameText& text);
+
+struct CancelOkRow {
+    QPushButton* cancel = nullptr;
+    QPushButton* ok = nullptr;
+};
+
+// The buttons at the foot of a window: Cancel on the left, OK on the right.
+// Cancel closes the window; OK is for the window to connect.
+CancelOkRow cancelOkRow(QWidget* window, QBoxLayout* layout, const QString& cancelName,
+                        const QString& cancelText, const QString& okName, const QString& okText);
+
+// Closes the window when its rule says so.
+void actOn(WindowAfter after, QWidget* window);
 
 // A large bold title label.
 QLabel* titleLabel(const QString& text, QWidget* parent, const QString& name = "lblTitle");
@@ -23,8 +69,8 @@ QLabel* textLabel(const QString& text, QWidget* parent, const QString& name);
 QComboBox* promptList(const QString& name, const QString& prompt, const QStringList& entries,
                       QWidget* parent);
 
-// The list's selection, or -1 when nothing is selected.
-int selectedIndex(const QComboBox* list);
+// The list's selection, or nothing while none is selected.
+std::optional<int> selectedIndex(const QComboBox* list);
 
 QPushButton* namedButton(const QString& name, const QString& text, QWidget* parent);
 

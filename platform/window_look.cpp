@@ -5,14 +5,12 @@
 #include <QPixmap>
 #include <QWidget>
 
-#include "core/session_ui.h"
-
 namespace quarnel {
 
-QLabel* addBanner(Session& session, QWidget* window) {
+QLabel* addBanner(const QString& bannerFile, QWidget* window) {
     auto* banner = new QLabel(window);
     banner->setObjectName("imgBanner");
-    const QPixmap picture(session.assetPath("banner.bmp"));
+    const QPixmap picture(bannerFile);
     banner->setFixedSize(334, 68);
     if (!picture.isNull()) banner->setPixmap(picture.scaled(banner->size()));
     banner->move(0, 0);

@@ -7,11 +7,9 @@ class QWidget;
 
 namespace quarnel {
 
-class Session;
-
-// The game's banner picture ("banner.bmp" from the program's folder) across
-// the top of a window; an empty strip when the file is missing.
-QLabel* addBanner(Session& session, QWidget* window);
+// The game's banner picture across the top of a window; an empty strip when
+// the file is missing.
+QLabel* addBanner(const QString& bannerFile, QWidget* window);
 
 // Black background with white text, as the game's windows look.
 void paintBlack(QWidget* window);

@@ -11,6 +11,7 @@
 #include "state/dialogs.h"
 #include "state/game_state.h"
 #include "state/random.h"
+#include "state/window_id.h"
 
 namespace quarnel {
 
@@ -36,7 +37,7 @@ struct CreationOrder {
     CreationWindow window = CreationWindow::CreateSoftware;
     std::optional<int> category;
     std::optional<int> type;
-    int complexity = -1;  // -1 when none is chosen
+    int complexity = -1;  // its index; with none chosen it counts as -1 in the time and quality sums
     std::string name;
     bool demo = false;
     bool recordersTicked = false;
@@ -55,7 +56,9 @@ enum class MakeOutcome {
 struct MakeResult {
     MakeOutcome outcome = MakeOutcome::NoRule;
     std::optional<int> slot;  // the slot filled, when made
-    bool closesWindow() const { return outcome != MakeOutcome::Declined; }
+    WindowAfter after() const {
+        return outcome == MakeOutcome::Declined ? WindowAfter::Stay : WindowAfter::Close;
+    }
 };
 
 // The rule of the order's choices, with the company's learned products.

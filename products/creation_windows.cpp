@@ -10,17 +10,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/session_ui.h"
 #include "platform/form_parts.h"
-#include "platform/window_look.h"
+#include "platform/session.h"
 
 namespace quarnel {
 
 namespace {
-
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
-}
 
 template <std::size_t N>
 QStringList listOf(const std::array<std::string_view, N>& texts) {
@@ -44,14 +39,23 @@ QCheckBox* namedCheck(const QString& name, const QString& text, QWidget* parent)
 
 }  // namespace
 
-CreationWindowBase::CreationWindowBase(Session& session, CreationWindow window, QWidget* parent)
+CreationWindowBase::CreationWindowBase(Session& session, CreationWindow window, const Texts& texts,
+                                       QWidget* parent)
     : QWidget(parent), session_(session), window_(window) {
-    paintBlack(this);
-    Image1 = addBanner(session, this);
+    const FormFrame frame = standardFrame(this, session, texts.id,
+                                          {.caption = texts.caption,
+                                           .title = texts.title,
+                                           .description = texts.description,
+                                           .width = 0,
+                                           .titleName = "Label1",
+                                           .descriptionName = "Label2"});
+    Image1 = frame.banner;
     Image1->setObjectName("Image1");
+    Label1 = frame.title;
+    Label2 = frame.description;
+    body_ = new QVBoxLayout;
+    frame.layout->addLayout(body_);
 
-    Label1 = titleLabel(QString(), this, "Label1");
-    Label2 = textLabel(QString(), this, "Label2");
     cbocategory = promptList("cbocategory", qs(kCategoryPrompt), listOf(kCategoryTexts), this);
     cbotype = promptList("cbotype", qs(kTypePrompt), {}, this);
     cbocomplexity = promptList("cbocomplexity", qs(kComplexityPrompt), listOf(kComplexityTexts), this);
@@ -62,19 +66,16 @@ CreationWindowBase::CreationWindowBase(Session& session, CreationWindow window, 
         "chkProfessionalRecorders",
         "Hire Professional Recorders And Motion Capture Graphics Quality: +2   Cost: $20,000", this);
     chkProfessionalRecorders->setEnabled(false);
-    Command1 = namedButton("Command1", QString(), this);
-    Command2 = namedButton("Command2", QString(), this);
+    const CancelOkRow buttons =
+        cancelOkRow(this, frame.layout, "Command2", texts.close, "Command1", texts.make);
+    Command2 = buttons.cancel;
+    Command1 = buttons.ok;
 
     connect(cbocategory, &QComboBox::currentIndexChanged, this, &CreationWindowBase::chooseCategory);
     connect(Command1, &QPushButton::clicked, this, &CreationWindowBase::make);
-    connect(Command2, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void CreationWindowBase::arrange(const std::vector<std::pair<QLabel*, QWidget*>>& rows, QLabel* note) {
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Image1);
-    layout->addWidget(Label1);
-    layout->addWidget(Label2);
     auto* grid = new QGridLayout;
     int row = 0;
     for (const auto& [label, control] : rows) {
@@ -84,15 +85,10 @@ void CreationWindowBase::arrange(const std::vector<std::pair<QLabel*, QWidget*>>
         ++row;
     }
     grid->setColumnStretch(1, 1);
-    layout->addLayout(grid);
-    layout->addWidget(Check1);
-    layout->addWidget(chkProfessionalRecorders);
-    if (note) layout->addWidget(note);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(Command2);
-    buttons->addStretch();
-    buttons->addWidget(Command1);
-    layout->addLayout(buttons);
+    body_->addLayout(grid);
+    body_->addWidget(Check1);
+    body_->addWidget(chkProfessionalRecorders);
+    if (note) body_->addWidget(note);
 }
 
 void CreationWindowBase::chooseCategory(int index) {
@@ -102,7 +98,7 @@ void CreationWindowBase::chooseCategory(int index) {
     cbotype->clear();
     cbotype->setPlaceholderText(categoryResetsTypePrompt(index) ? qs(kTypePrompt) : QString());
     for (const std::string& text : typeTexts(window_, index, session_.state().learnedProduct))
-        cbotype->addItem(QString::fromStdString(text));
+        cbotype->addItem(qs(text));
     cbotype->setCurrentIndex(-1);
     if (const auto enabled = recordersEnabledFor(index)) chkProfessionalRecorders->setEnabled(*enabled);
 }
@@ -111,11 +107,9 @@ void CreationWindowBase::make() {
     CreationOrder order;
     order.window = window_;
     order.team = chosenTeam();
-    const int category = selectedIndex(cbocategory);
-    const int type = selectedIndex(cbotype);
-    if (category >= 0) order.category = category;
-    if (type >= 0) order.type = type;
-    order.complexity = selectedIndex(cbocomplexity);
+    order.category = selectedIndex(cbocategory);
+    order.type = selectedIndex(cbotype);
+    order.complexity = selectedIndex(cbocomplexity).value_or(-1);
     order.name = txtname->text().toStdString();
     order.demo = Check1->isChecked();
     order.recordersTicked = chkProfessionalRecorders->isChecked();
@@ -123,7 +117,7 @@ void CreationWindowBase::make() {
 
     const MakeResult result = makeProduct(session_.state(), session_.dialogs(), session_.random(), order);
     if (result.slot) filledSlot_ = result.slot;
-    if (result.closesWindow()) close();
+    actOn(result.after(), this);
 }
 
 void CreationWindowBase::closeEvent(QCloseEvent* event) {
@@ -132,33 +126,40 @@ void CreationWindowBase::closeEvent(QCloseEvent* event) {
 }
 
 FrmCreateSoftware::FrmCreateSoftware(Session& session, QWidget* parent)
-    : CreationWindowBase(session, CreationWindow::CreateSoftware, parent) {
-    setObjectName("FrmCreateSoftware");
-    setWindowTitle("Create Software Package");
-    Label1->setText("Create Software Package");
-    Label2->setText(
-        "The backbone of your corporation is obviously software. This window allows you to create the "
-        "software. Remember, if you have two or more applications to be completed, you can't start on the "
-        "second or third or fourth etc. until you have completed the first one.");
+    : CreationWindowBase(
+          session, CreationWindow::CreateSoftware,
+          {.id = WindowId::FrmCreateSoftware,
+           .caption = "Create Software Package",
+           .title = "Create Software Package",
+           .description =
+               "The backbone of your corporation is obviously software. This window allows you to "
+               "create the software. Remember, if you have two or more applications to be completed, "
+               "you can't start on the second or third or fourth etc. until you have completed the "
+               "first one.",
+           .make = "Make The Software",
+           .close = "Cancel Production"},
+          parent) {
     Label3 = textLabel("This software is aimed for...", this, "Label3");
     Label4 = textLabel("The type of software is... ", this, "Label4");
     Label5 = textLabel("The complexity of the product...", this, "Label5");
     Label6 = textLabel("Name Of Software...", this, "Label6");
     Label7 = textLabel("Remember, this doesn't ship the software. It makes the prototype.", this, "Label7");
-    Command1->setText("Make The Software");
-    Command2->setText("Cancel Production");
     arrange({{Label3, cbocategory}, {Label4, cbotype}, {Label5, cbocomplexity}, {Label6, txtname}}, Label7);
 }
 
 FrmProject::FrmProject(Session& session, QWidget* parent)
-    : CreationWindowBase(session, CreationWindow::Project, parent) {
-    setObjectName("FrmProject");
-    setWindowTitle("Start A Project");
-    Label1->setText("Make A Project");
-    Label2->setText(
-        "This window allows you to make a program with a team instead of by yourself. This reduces program "
-        "creation time and can make a better software program. Leave the drop-down box at its original state "
-        "if there is no one hired to fill that position.");
+    : CreationWindowBase(
+          session, CreationWindow::Project,
+          {.id = WindowId::FrmProject,
+           .caption = "Start A Project",
+           .title = "Make A Project",
+           .description =
+               "This window allows you to make a program with a team instead of by yourself. This "
+               "reduces program creation time and can make a better software program. Leave the "
+               "drop-down box at its original state if there is no one hired to fill that position.",
+           .make = "Make Program",
+           .close = "Exit Screen"},
+          parent) {
     // The team lists hold the staff of the moment the window opens.
     const GameState& state = session.state();
     Label3 = textLabel("Number of programmers", this, "Label3");
@@ -171,8 +172,6 @@ FrmProject::FrmProject(Session& session, QWidget* parent)
     Label8 = textLabel("The type of software is... ", this, "Label8");
     Label7 = textLabel("The complexity of the product...", this, "Label7");
     Label6 = textLabel("Name Of Software...", this, "Label6");
-    Command1->setText("Make Program");
-    Command2->setText("Exit Screen");
     arrange({{Label3, cbopgm},
              {Label4, cbosound},
              {Label5, cboart},
@@ -185,10 +184,11 @@ FrmProject::FrmProject(Session& session, QWidget* parent)
     placeAtTopCentre(this);
 }
 
+// A team list left at its prompt counts as nobody and shows "0" from then on.
 TeamSize FrmProject::chosenTeam() {
     for (QComboBox* list : {cbopgm, cboart, cbosound})
-        if (selectedIndex(list) < 0) list->setCurrentIndex(0);
-    return {selectedIndex(cbopgm), selectedIndex(cboart), selectedIndex(cbosound)};
+        if (!selectedIndex(list)) list->setCurrentIndex(0);
+    return {cbopgm->currentIndex(), cboart->currentIndex(), cbosound->currentIndex()};
 }
 
 }  // namespace quarnel

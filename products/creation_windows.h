@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QString>
 #include <QWidget>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "products/creation.h"
+#include "state/window_id.h"
 
 class QCheckBox;
 class QCloseEvent;
@@ -14,6 +16,7 @@ class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 
 namespace quarnel {
 
@@ -25,28 +28,37 @@ class Session;
 class CreationWindowBase : public QWidget {
     Q_OBJECT
 public:
-    QLabel* Image1;
-    QLabel* Label1;
-    QLabel* Label2;
-    QComboBox* cbocategory;
-    QComboBox* cbotype;
-    QComboBox* cbocomplexity;
-    QLineEdit* txtname;
-    QCheckBox* Check1;                    // "Make demo/trial version"
-    QCheckBox* chkProfessionalRecorders;  // enabled only by choosing "Gaming"
-    QPushButton* Command1;                // make
-    QPushButton* Command2;                // close
+    QLabel* Image1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QComboBox* cbocategory = nullptr;
+    QComboBox* cbotype = nullptr;
+    QComboBox* cbocomplexity = nullptr;
+    QLineEdit* txtname = nullptr;
+    QCheckBox* Check1 = nullptr;                    // "Make demo/trial version"
+    QCheckBox* chkProfessionalRecorders = nullptr;  // enabled only by choosing "Gaming"
+    QPushButton* Command1 = nullptr;                // make
+    QPushButton* Command2 = nullptr;                // close
 
     std::optional<int> filledSlot() const { return filledSlot_; }
 
 protected:
-    CreationWindowBase(Session& session, CreationWindow window, QWidget* parent);
+    // The window's own words: caption, heading, explanation and its two buttons.
+    struct Texts {
+        WindowId id;
+        QString caption;
+        QString title;
+        QString description;
+        QString make;
+        QString close;
+    };
+    CreationWindowBase(Session& session, CreationWindow window, const Texts& texts, QWidget* parent);
 
     // The team chosen; the solo window has none.
     virtual TeamSize chosenTeam() { return {}; }
 
-    // Lays out the banner, heading and explanation, then `rows` of label and
-    // control, then the two buttons.
+    // Lays out `rows` of label and control, the two boxes and the note between
+    // the explanation and the buttons.
     void arrange(const std::vector<std::pair<QLabel*, QWidget*>>& rows, QLabel* note);
 
     void closeEvent(QCloseEvent* event) override;
@@ -58,6 +70,7 @@ private:
     void make();
 
     CreationWindow window_;
+    QVBoxLayout* body_ = nullptr;  // where arrange() puts the window's own controls
     std::optional<int> filledSlot_;
 };
 
@@ -67,11 +80,11 @@ class FrmCreateSoftware : public CreationWindowBase {
 public:
     explicit FrmCreateSoftware(Session& session, QWidget* parent = nullptr);
 
-    QLabel* Label3;  // over cbocategory
-    QLabel* Label4;  // over cbotype
-    QLabel* Label5;  // over cbocomplexity
-    QLabel* Label6;  // over txtname
-    QLabel* Label7;  // the prototype note
+    QLabel* Label3 = nullptr;  // over cbocategory
+    QLabel* Label4 = nullptr;  // over cbotype
+    QLabel* Label5 = nullptr;  // over cbocomplexity
+    QLabel* Label6 = nullptr;  // over txtname
+    QLabel* Label7 = nullptr;  // the prototype note
 };
 
 // "Start A Project": a team of hired staff makes the product.
@@ -80,16 +93,16 @@ class FrmProject : public CreationWindowBase {
 public:
     explicit FrmProject(Session& session, QWidget* parent = nullptr);
 
-    QLabel* Label3;  // over cbopgm
-    QLabel* Label4;  // over cbosound
-    QLabel* Label5;  // over cboart
-    QLabel* Label9;  // over cbocategory
-    QLabel* Label8;  // over cbotype
-    QLabel* Label7;  // over cbocomplexity
-    QLabel* Label6;  // over txtname
-    QComboBox* cbopgm;
-    QComboBox* cbosound;
-    QComboBox* cboart;
+    QLabel* Label3 = nullptr;  // over cbopgm
+    QLabel* Label4 = nullptr;  // over cbosound
+    QLabel* Label5 = nullptr;  // over cboart
+    QLabel* Label9 = nullptr;  // over cbocategory
+    QLabel* Label8 = nullptr;  // over cbotype
+    QLabel* Label7 = nullptr;  // over cbocomplexity
+    QLabel* Label6 = nullptr;  // over txtname
+    QComboBox* cbopgm = nullptr;
+    QComboBox* cbosound = nullptr;
+    QComboBox* cboart = nullptr;
 
 protected:
     TeamSize chosenTeam() override;

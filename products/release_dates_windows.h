@@ -15,8 +15,8 @@ class FrmReleaseDate : public QWidget {
 public:
     explicit FrmReleaseDate(Session& session, QWidget* parent = nullptr);
 
-    QListWidget* List1;
-    QPushButton* Command1;  // "OK"
+    QListWidget* List1 = nullptr;
+    QPushButton* Command1 = nullptr;  // "OK"
 };
 
 }  // namespace quarnel

@@ -105,14 +105,14 @@ std::string purchaseStatementLine(const ShopItem& item) {
     return " Software Purchase: ($" + plainNumber(item.price) + ")";
 }
 
-BuyOutcome buySoftware(GameState& state, Dialogs& dialogs, ToolLine line, std::optional<int> selected) {
+WindowAfter buySoftware(GameState& state, Dialogs& dialogs, ToolLine line, std::optional<int> selected) {
     if (line == ToolLine::Art && trimmed(state.pgmToolName).empty()) {
         dialogs.message(kNeedProgrammingFirst, MessageIcon::Warning, "Sorry");
-        return BuyOutcome::NeedProgrammingFirst;
+        return WindowAfter::Stay;
     }
 
     const auto items = shopItems(line);
-    BuyOutcome outcome = BuyOutcome::NothingSelected;
+    WindowAfter outcome = WindowAfter::Close;
     if (selected && *selected >= 0 && *selected < static_cast<int>(items.size())) {
         const ShopItem& item = items[*selected];
         switch (line) {
@@ -136,7 +136,7 @@ BuyOutcome buySoftware(GameState& state, Dialogs& dialogs, ToolLine line, std::o
         }
         state.cash.add(-item.price);
         appendStatement(state, purchaseStatementLine(item));
-        outcome = BuyOutcome::Bought;
+        outcome = WindowAfter::Close;
     }
     dialogs.message(kThankYouForPurchasing);
     return outcome;

@@ -10,6 +10,7 @@
 
 #include "state/dialogs.h"
 #include "state/game_state.h"
+#include "state/window_id.h"
 
 namespace quarnel {
 
@@ -37,14 +38,9 @@ inline const std::string kNeedProgrammingFirst = "Sorry, you need to buy program
 inline const std::string kThankYouForPurchasing =
     "Thank you for purchasing software from Zevuvuva Veva VezUvarO";
 
-enum class BuyOutcome {
-    Bought,               // the tool replaced the line's tool; the window closes
-    NothingSelected,      // only thanked; the window closes
-    NeedProgrammingFirst  // art refused; the window stays open
-};
-
 // A line's buy button with `selected` the list's selection (nothing = none).
 // There is no check against the cash: a purchase may leave it below zero.
-BuyOutcome buySoftware(GameState& state, Dialogs& dialogs, ToolLine line, std::optional<int> selected);
+// The window closes unless art is refused for want of programming software.
+WindowAfter buySoftware(GameState& state, Dialogs& dialogs, ToolLine line, std::optional<int> selected);
 
 }  // namespace quarnel

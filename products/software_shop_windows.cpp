@@ -7,9 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/session_ui.h"
 #include "platform/form_parts.h"
-#include "platform/window_look.h"
+#include "platform/session.h"
 
 namespace quarnel {
 
@@ -17,35 +16,29 @@ namespace {
 
 QStringList listTexts(ToolLine line) {
     QStringList texts;
-    for (const ShopItem& item : shopItems(line))
-        texts << QString::fromUtf8(item.listText.data(), static_cast<qsizetype>(item.listText.size()));
+    for (const ShopItem& item : shopItems(line)) texts << qs(item.listText);
     return texts;
 }
 
 QString descriptionOf(ToolLine line, int index) {
     const auto items = shopItems(line);
     if (index < 0 || index >= static_cast<int>(items.size())) return QString();
-    const std::string_view text = items[index].description;
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return qs(items[index].description);
 }
 
 }  // namespace
 
 FrmBuySoftware::FrmBuySoftware(Session& session, QWidget* parent) : QWidget(parent), session_(session) {
-    setObjectName("FrmBuySoftware");
-    setWindowTitle("Buy Software");
-    paintBlack(this);
-    setFixedWidth(600);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(addBanner(session, this), 0, Qt::AlignHCenter);
-    layout->addWidget(titleLabel("Buy Software", this));
-    layout->addWidget(textLabel(
-        "This screen allows you to purchase software for your business. Each piece of software is listed "
-        "here "
-        "and it comes with a description. Hint: You can use any software that you develop. Why not get the "
-        "basics and then develop professional software for you to use?",
-        this, "lblText"));
+    const FormFrame frame = standardFrame(
+        this, session, WindowId::FrmBuySoftware,
+        {.caption = "Buy Software",
+         .title = "Buy Software",
+         .description =
+             "This screen allows you to purchase software for your business. Each piece of software "
+             "is listed here and it comes with a description. Hint: You can use any software that you "
+             "develop. Why not get the basics and then develop professional software for you to use?",
+         .width = 600});
+    QVBoxLayout* layout = frame.layout;
 
     auto* rows = new QGridLayout;
     layout->addLayout(rows);
@@ -113,10 +106,7 @@ FrmBuySoftware::FrmBuySoftware(Session& session, QWidget* parent) : QWidget(pare
 }
 
 void FrmBuySoftware::buy(ToolLine line, QComboBox* list) {
-    const int index = selectedIndex(list);
-    const std::optional<int> selected = index >= 0 ? std::optional<int>(index) : std::nullopt;
-    if (buySoftware(session_.state(), session_.dialogs(), line, selected) != BuyOutcome::NeedProgrammingFirst)
-        close();
+    actOn(buySoftware(session_.state(), session_.dialogs(), line, selectedIndex(list)), this);
 }
 
 }  // namespace quarnel

@@ -18,19 +18,19 @@ class FrmBuySoftware : public QWidget {
 public:
     explicit FrmBuySoftware(Session& session, QWidget* parent = nullptr);
 
-    QComboBox* cbopgm;
-    QComboBox* cboImage;
-    QComboBox* cboSound;
-    QComboBox* cboSecurity;
-    QLabel* lbldescription1;
-    QLabel* lbldescription2;
-    QLabel* Label6;
-    QLabel* Label9;
-    QPushButton* Command1;  // "Get Software"
-    QPushButton* Command2;  // "Get It"
-    QPushButton* Command3;  // "Puchase"
-    QPushButton* Command4;  // "I Need It!"
-    QPushButton* Command5;  // "Cancel"
+    QComboBox* cbopgm = nullptr;
+    QComboBox* cboImage = nullptr;
+    QComboBox* cboSound = nullptr;
+    QComboBox* cboSecurity = nullptr;
+    QLabel* lbldescription1 = nullptr;
+    QLabel* lbldescription2 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label9 = nullptr;
+    QPushButton* Command1 = nullptr;  // "Get Software"
+    QPushButton* Command2 = nullptr;  // "Get It"
+    QPushButton* Command3 = nullptr;  // "Puchase"
+    QPushButton* Command4 = nullptr;  // "I Need It!"
+    QPushButton* Command5 = nullptr;  // "Cancel"
 
 private:
     void buy(ToolLine line, QComboBox* list);

@@ -31,16 +31,16 @@ std::span<const TestMethodInfo> testMethods() {
     return kTestMethods;
 }
 
-TestAppOutcome testWithMethod(GameState& state, Dialogs& dialogs, std::optional<TestMethod> method) {
+WindowAfter testWithMethod(GameState& state, Dialogs& dialogs, std::optional<TestMethod> method) {
     if (!method) {
         dialogs.message(kChooseTestMethod, MessageIcon::Information);
-        return TestAppOutcome::NoMethodChosen;
+        return WindowAfter::Stay;
     }
     const TestMethodInfo& info = kTestMethods[static_cast<int>(*method)];
     if (info.cost > 0) {
         if (state.cash.value() < info.cost) {
             dialogs.message(kCannotHireTesters, MessageIcon::Warning);
-            return TestAppOutcome::NotEnoughMoney;
+            return WindowAfter::Close;
         }
         state.cash.add(-info.cost);
     }
@@ -50,20 +50,20 @@ TestAppOutcome testWithMethod(GameState& state, Dialogs& dialogs, std::optional<
         else
             raise(q, info.stepFrom10, kCeiling);
     });
-    return TestAppOutcome::Tested;
+    return WindowAfter::Close;
 }
 
-OwnTestersOutcome testWithOwnTesters(GameState& state, Dialogs& dialogs) {
+WindowAfter testWithOwnTesters(GameState& state, Dialogs& dialogs) {
     if (state.testers == 0) {
         dialogs.message(kNoTesters);
-        return OwnTestersOutcome::NoTesters;
+        return WindowAfter::Close;
     }
     forEachProduct(state, [](Maybe& q) {
         raise(q, 2, kCeiling);
         raise(q, 4, kCeiling);
     });
     dialogs.message(kProductsTested);
-    return OwnTestersOutcome::Tested;
+    return WindowAfter::Stay;
 }
 
 }  // namespace quarnel

@@ -10,6 +10,7 @@
 
 #include "state/dialogs.h"
 #include "state/game_state.h"
+#include "state/window_id.h"
 
 namespace quarnel {
 
@@ -32,21 +33,12 @@ inline const std::string kChooseTestMethod =
 inline const std::string kNoTesters = "You don't have any testers to test your applications with!";
 inline const std::string kProductsTested = "Your products have been tested!";
 
-enum class TestAppOutcome {
-    Tested,          // the window closes
-    NotEnoughMoney,  // nothing tested, nothing paid; the window closes
-    NoMethodChosen   // nothing tested; the window stays open for a choice
-};
-
-// FrmTestApp's "OK" with the method chosen (nothing = no selection).
-TestAppOutcome testWithMethod(GameState& state, Dialogs& dialogs, std::optional<TestMethod> method);
-
-enum class OwnTestersOutcome {
-    Tested,    // the window stays open; "OK" may test again
-    NoTesters  // nothing tested; the window closes
-};
+// FrmTestApp's "OK" with the method chosen (nothing = no selection). The
+// window stays open only while no method is chosen.
+WindowAfter testWithMethod(GameState& state, Dialogs& dialogs, std::optional<TestMethod> method);
 
 // FrmGetTest's "OK": every product gains 2 then 4, each time capped at 20.
-OwnTestersOutcome testWithOwnTesters(GameState& state, Dialogs& dialogs);
+// The window stays open for another round; without testers it closes.
+WindowAfter testWithOwnTesters(GameState& state, Dialogs& dialogs);
 
 }  // namespace quarnel

@@ -15,9 +15,9 @@ class FrmTestApp : public QWidget {
 public:
     explicit FrmTestApp(Session& session, QWidget* parent = nullptr);
 
-    QComboBox* Combo1;
-    QPushButton* Command1;  // "OK"
-    QPushButton* Command2;  // "Cancel"
+    QComboBox* Combo1 = nullptr;
+    QPushButton* Command1 = nullptr;  // "OK"
+    QPushButton* Command2 = nullptr;  // "Cancel"
 
 private:
     void test();
@@ -31,8 +31,8 @@ class FrmGetTest : public QWidget {
 public:
     explicit FrmGetTest(Session& session, QWidget* parent = nullptr);
 
-    QPushButton* Command1;  // "OK"
-    QPushButton* Command2;  // "Cancel"
+    QPushButton* Command1 = nullptr;  // "OK"
+    QPushButton* Command2 = nullptr;  // "Cancel"
 
 private:
     void test();

@@ -104,46 +104,46 @@ const DistributionEntry* chosenProduct(const GameState& state, const std::vector
     return &entry;
 }
 
-DistributionOutcome error(Dialogs& dialogs) {
+WindowAfter error(Dialogs& dialogs) {
     dialogs.message(kDistributionError, MessageIcon::Warning);
-    return DistributionOutcome::StayOpen;
+    return WindowAfter::Stay;
 }
 
-DistributionOutcome adware(GameState& state, Dialogs& dialogs, const DistributionEntry& entry) {
+WindowAfter adware(GameState& state, Dialogs& dialogs, const DistributionEntry& entry) {
     const double amount = adwareAmount(state.options.marketingSkill, entry.entryRating, entry.entryDemand);
     if (!dialogs.ask("You will make $" + plainNumber(amount) + " for distributing this software! Distribute?",
                      QuestionButtons::YesNo, MessageIcon::Warning))
-        return DistributionOutcome::StayOpen;
+        return WindowAfter::Stay;
     state.cash.add(amount);
     clearProduct(state, entry);
     dialogs.message(entry.entryName + " has been distributed!");
     appendStatement(state, " Adware Money $" + plainNumber(amount));
-    return DistributionOutcome::Close;
+    return WindowAfter::Close;
 }
 
-DistributionOutcome freeware(GameState& state, Dialogs& dialogs, const DistributionEntry& entry,
-                             const DistributionChoice& choice) {
+WindowAfter freeware(GameState& state, Dialogs& dialogs, const DistributionEntry& entry,
+                     const DistributionChoice& choice) {
     if (!dialogs.ask(
             entry.entryName + " will be distributed on " + choice.siteEntry + " as freeware! Distribute?",
             QuestionButtons::YesNo, MessageIcon::Warning))
-        return DistributionOutcome::StayOpen;
+        return WindowAfter::Stay;
     clearProduct(state, entry);
     dialogs.message("Your software has been distributed!");
-    return DistributionOutcome::Close;
+    return WindowAfter::Close;
 }
 
-DistributionOutcome shareware(GameState& state, Dialogs& dialogs, const DistributionEntry& entry,
-                              const DistributionChoice& choice) {
+WindowAfter shareware(GameState& state, Dialogs& dialogs, const DistributionEntry& entry,
+                      const DistributionChoice& choice) {
     const auto price = distributionPrice(choice.priceText);
     if (!price) return error(dialogs);
     const auto slot = firstFreeSharewareSlot(state);
     if (!slot) {
         dialogs.message(kNoSharewareListingLeft, MessageIcon::Warning);
-        return DistributionOutcome::StayOpen;
+        return WindowAfter::Stay;
     }
     const int i = *slot;
     state.swName[i] = entry.entryName;
-    state.swSite[i] = choice.sitePosition;
+    state.swSite[i] = choice.sitePosition.value_or(-1);  // the site list's index, as the list gives it
     state.swRating[i] = entry.entryRating;
     state.swSold[i] = 0;
     state.swStartDay[i] = toInt32Clamped(state.currentDay);
@@ -152,11 +152,11 @@ DistributionOutcome shareware(GameState& state, Dialogs& dialogs, const Distribu
     state.swDemandAtListing[i] = entry.entryDemand;
     clearProduct(state, entry);
     dialogs.message("Your software has been distributed as shareware. It will be on " + choice.siteEntry);
-    return DistributionOutcome::Close;
+    return WindowAfter::Close;
 }
 
-DistributionOutcome retail(GameState& state, Dialogs& dialogs, const DistributionEntry& entry,
-                           const DistributionChoice& choice) {
+WindowAfter retail(GameState& state, Dialogs& dialogs, const DistributionEntry& entry,
+                   const DistributionChoice& choice) {
     // Stores judge quality on a ten-point scale: a higher quality is halved, and
     // that stays whatever the store decides.
     Maybe& quality = state.projQuality[entry.entrySlot];
@@ -166,37 +166,36 @@ DistributionOutcome retail(GameState& state, Dialogs& dialogs, const Distributio
     if (!price) return error(dialogs);
     if (*price > 7 * quality.num()) {
         dialogs.message("We will not take the software! The price is too high!", MessageIcon::Warning);
-        return DistributionOutcome::StayOpen;
+        return WindowAfter::Stay;
     }
     const int picky = state.options.retailersPicky;
     if (entry.entryRating > picky + 6) {
         const double copies = 4000 * (entry.entryRating - (picky + 6));
         if (!dialogs.ask(choice.siteEntry + " will take " + plainNumber(copies) +
                          " copies of the software. Do you accept? "))
-            return DistributionOutcome::StayOpen;
+            return WindowAfter::Stay;
         state.cash.add(copies * *price);
         clearProduct(state, entry);
-        return DistributionOutcome::Close;
+        return WindowAfter::Close;
     }
     dialogs.message("Sorry, the retail stores will not accept your product. It is not good enough.",
                     MessageIcon::Warning);
-    return DistributionOutcome::Close;
+    return WindowAfter::Close;
 }
 
 // Given away like freeware: it needs a chosen product and takes it off the
 // list, so a program given to the public can never be sold again.
-DistributionOutcome publicDomain(GameState& state, Dialogs& dialogs, const DistributionEntry& entry) {
+WindowAfter publicDomain(GameState& state, Dialogs& dialogs, const DistributionEntry& entry) {
     dialogs.message("You software has been distributed as a public domain program!", MessageIcon::Warning);
     clearProduct(state, entry);
-    return DistributionOutcome::Close;
+    return WindowAfter::Close;
 }
 
 }  // namespace
 
-DistributionOutcome distribute(GameState& state, Dialogs& dialogs,
-                               const std::vector<DistributionEntry>& entries,
-                               const DistributionChoice& choice) {
-    if (!choice.method) return DistributionOutcome::Close;
+WindowAfter distribute(GameState& state, Dialogs& dialogs, const std::vector<DistributionEntry>& entries,
+                       const DistributionChoice& choice) {
+    if (!choice.method) return WindowAfter::Close;
     const DistributionEntry* entry = chosenProduct(state, entries, choice);
     if (!entry) return error(dialogs);
     switch (*choice.method) {
@@ -206,7 +205,7 @@ DistributionOutcome distribute(GameState& state, Dialogs& dialogs,
         case DistributionMethod::Retail: return retail(state, dialogs, *entry, choice);
         case DistributionMethod::PublicDomain: return publicDomain(state, dialogs, *entry);
     }
-    return DistributionOutcome::Close;
+    return WindowAfter::Close;
 }
 
 }  // namespace quarnel

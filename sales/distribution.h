@@ -7,6 +7,7 @@
 
 #include "state/dialogs.h"
 #include "state/game_state.h"
+#include "state/window_id.h"
 
 namespace quarnel {
 
@@ -46,11 +47,9 @@ struct DistributionChoice {
     std::optional<DistributionMethod> method;  // nothing when no method is chosen
     std::optional<int> product;                // position in the product list
     std::string siteEntry;                     // the whole text of the chosen site or store, or ""
-    int sitePosition = -1;                     // its position in the site list, -1 when none
+    std::optional<int> sitePosition;           // its position in the site list
     std::string priceText;                     // what was typed as the price
 };
-
-enum class DistributionOutcome { StayOpen, Close };
 
 inline const std::string kDistributionError =
     "An error has occurred. Please check that all the necessary fields are filled in.";
@@ -64,9 +63,8 @@ std::optional<double> distributionPrice(const std::string& priceText);
 
 // Distributes the chosen product by the chosen method, asking and telling the
 // player through the dialogs, and says whether the window should close.
-DistributionOutcome distribute(GameState& state, Dialogs& dialogs,
-                               const std::vector<DistributionEntry>& entries,
-                               const DistributionChoice& choice);
+WindowAfter distribute(GameState& state, Dialogs& dialogs, const std::vector<DistributionEntry>& entries,
+                       const DistributionChoice& choice);
 
 // The adware payment: marketing skill x (rating x 1000 + half the rounded demand x 150).
 double adwareAmount(int marketingSkill, double rating, double demand);

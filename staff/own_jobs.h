@@ -6,18 +6,19 @@
 #include <span>
 #include <string_view>
 
+#include "state/window_id.h"
+
 namespace quarnel {
 
 struct OwnJob {
-    std::string_view text;    // the entry of the job list `c`
-    std::string_view window;  // the window the job opens; empty while the job does nothing yet
+    std::string_view text;  // the entry of the job list `c`
+    WindowId window;        // the window the job opens
 };
 
 // The five jobs, in list order.
 std::span<const OwnJob> ownJobs();
 
-// The window that "Give Me The Job" opens for the selection, or nothing (no
-// selection, or a job that does nothing yet).
-std::optional<std::string_view> ownJobWindow(std::optional<int> selected);
+// The window that "Give Me The Job" opens for the selection; nothing without one.
+std::optional<WindowId> ownJobWindow(std::optional<int> selected);
 
 }  // namespace quarnel

@@ -15,9 +15,9 @@ class FrmHaveYourSelf : public QWidget {
 public:
     explicit FrmHaveYourSelf(Session& session, QWidget* parent = nullptr);
 
-    QComboBox* c;
-    QPushButton* Command1;  // "Give Me The Job"
-    QPushButton* Command2;  // "Cancel The Idea"
+    QComboBox* c = nullptr;
+    QPushButton* Command1 = nullptr;  // "Give Me The Job"
+    QPushButton* Command2 = nullptr;  // "Cancel The Idea"
 
 private:
     void giveJob();

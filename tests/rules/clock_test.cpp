@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "state/numbers.h"
@@ -289,27 +290,23 @@ TEST(DayClock, EndOfGameAndBankruptcy) {
     EXPECT_EQ(s.currentDay, day + 1);
 }
 
-TEST(DayClock, VerdictWindowOpensAtItsMomentOfTheDay) {
-    struct Seen {
-        double day;
-        double cash;
-        bool operator==(const Seen&) const = default;
-    };
+TEST(DayClock, VerdictCarriesTheFiguresOfItsMomentOfTheDay) {
     const struct {
         const char* name;
         double cash;
         double day;
         double endDay;
         bool isPublic;
-        std::vector<Seen> opened;  // the day and cash as the window opens
+        std::optional<double> verdictCash;  // the company's cash as the verdict shows it
         double cashAfter;
     } cases[] = {
-        // Opened before the day counts and before the settlement's rent.
-        {"in debt on the eve of a settlement", -100, 29, 1095, false, {{29, -100}}, -600},
-        // Opened before the shares move: 500 shares at 9 come in afterwards.
-        {"end day of a public company", 1000, 0, 1, true, {{1, 1000}}, 5500},
-        {"in debt on the end day", -100, 0, 1, true, {{0, -100}, {1, -100}}, 4400},
-        {"solvent before the end day", 1000, 0, 5, true, {}, 5500},
+        // Worked out before the day counts and before the settlement's rent.
+        {"in debt on the eve of a settlement", -100, 29, 1095, false, -100, -600},
+        // Worked out before the shares move: 500 shares at 9 come in afterwards.
+        {"end day of a public company", 1000, 0, 1, true, 1000, 5500},
+        // Due twice in one day: the first moment's figures are the ones shown.
+        {"in debt on the end day", -100, 0, 1, true, -100, 4400},
+        {"solvent before the end day", 1000, 0, 5, true, std::nullopt, 5500},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -322,12 +319,14 @@ TEST(DayClock, VerdictWindowOpensAtItsMomentOfTheDay) {
             s.sharesTraded = 0;
         }
         ScriptedRandom random;  // every draw 0.5
-        std::vector<Seen> opened;
-        const TickOutcome outcome = tick(s, random, [&] {
-            opened.push_back({s.currentDay, s.cash.value()});
-        });
-        EXPECT_EQ(opened, c.opened);
-        EXPECT_EQ(outcome.showEndOfGame, !c.opened.empty());
+        const TickOutcome outcome = tick(s, random);
+        EXPECT_EQ(outcome.showEndOfGame, c.verdictCash.has_value());
+        ASSERT_EQ(outcome.verdict.has_value(), c.verdictCash.has_value());
+        if (c.verdictCash) {
+            ASSERT_EQ(outcome.verdict->statistics.size(), 4u);
+            EXPECT_EQ(outcome.verdict->statistics[1],
+                      s.options.companyName + " - " + moneyText(*c.verdictCash));
+        }
         EXPECT_EQ(s.cash.value(), c.cashAfter);
     }
 }

@@ -209,7 +209,7 @@ TEST(CreationRule, NothingChosenOrNothingMatchingClosesSilently) {
         ScriptedRandom r;
         const MakeResult result = makeProduct(s, d, r, o);
         EXPECT_EQ(result.outcome, MakeOutcome::NoRule);
-        EXPECT_TRUE(result.closesWindow());
+        EXPECT_EQ(result.after(), WindowAfter::Close);
         EXPECT_TRUE(d.shown.empty());
         EXPECT_TRUE(snapshot(s) == before);
     }
@@ -359,7 +359,7 @@ TEST(CreationSlot, SimpleCardsStayWithinTheFirst31Slots) {
     const MakeResult result = makeProduct(s, d, r, order(kGaming, 2, 0));
     EXPECT_EQ(result.outcome, MakeOutcome::NoFreeSlot);
     EXPECT_FALSE(result.slot);
-    EXPECT_TRUE(result.closesWindow());
+    EXPECT_EQ(result.after(), WindowAfter::Close);
     EXPECT_EQ(d.texts().back(), kNoFreeCardSlotMessage);
     EXPECT_TRUE(snapshot(s) == before);
 

@@ -108,7 +108,7 @@ TEST(Distribution, AdwarePaysForSkillRatingAndDemand) {
         const auto outcome = distribute(s, dialogs, entries, choose(DistributionMethod::Adware));
 
         const std::string amount = plainNumber(c.amount);
-        EXPECT_EQ(outcome, DistributionOutcome::Close);
+        EXPECT_EQ(outcome, WindowAfter::Close);
         ASSERT_EQ(dialogs.shown.size(), 2u);
         EXPECT_EQ(dialogs.shown[0].text,
                   "You will make $" + amount + " for distributing this software! Distribute?");
@@ -129,8 +129,7 @@ TEST(Distribution, DecliningAQuestionKeepsEverything) {
         const Snapshot before(s);
         ScriptedDialogs dialogs;
         dialogs.answer(false);
-        EXPECT_EQ(distribute(s, dialogs, distributableProducts(s), choose(method, "10")),
-                  DistributionOutcome::StayOpen);
+        EXPECT_EQ(distribute(s, dialogs, distributableProducts(s), choose(method, "10")), WindowAfter::Stay);
         EXPECT_EQ(Snapshot(s), before);
         EXPECT_EQ(dialogs.shown.size(), 1u);
     }
@@ -141,7 +140,7 @@ TEST(Distribution, FreewareAsksWithTheSiteAndGivesTheProductAway) {
     ScriptedDialogs dialogs;
     dialogs.answer(true);
     EXPECT_EQ(distribute(s, dialogs, distributableProducts(s), choose(DistributionMethod::Freeware, "", 1)),
-              DistributionOutcome::Close);
+              WindowAfter::Close);
     EXPECT_EQ(dialogs.texts(), (std::vector<std::string>{
                                    "Alpha will be distributed on www.mayorsfree.zv - Voted #1 By Zevuvuva "
                                    "Veva's Mayor as freeware! Distribute?",
@@ -158,7 +157,7 @@ TEST(Distribution, SharewareFillsTheFirstFreeListing) {
     ScriptedDialogs dialogs;
     EXPECT_EQ(
         distribute(s, dialogs, distributableProducts(s), choose(DistributionMethod::Shareware, "12.5", 3)),
-        DistributionOutcome::Close);
+        WindowAfter::Close);
     EXPECT_EQ(dialogs.texts(),
               (std::vector<std::string>{"Your software has been distributed as shareware. It "
                                         "will be on www.massshare.zv - Shareware For The "
@@ -185,7 +184,7 @@ TEST(Distribution, SharewarePriceIsWholeDollarsAndNeverOverflows) {
         ScriptedDialogs dialogs;
         EXPECT_EQ(distribute(s, dialogs, distributableProducts(s),
                              choose(DistributionMethod::Shareware, c.typed, -1)),
-                  DistributionOutcome::Close);
+                  WindowAfter::Close);
         EXPECT_EQ(s.swPrice[0], c.stored) << c.typed;
         EXPECT_EQ(s.swSite[0], Maybe(-1));
         EXPECT_EQ(dialogs.texts().back(), "Your software has been distributed as shareware. It will be on ");
@@ -198,7 +197,7 @@ TEST(Distribution, SharewareWithEveryListingTakenKeepsTheProduct) {
     const Snapshot before(s);
     ScriptedDialogs dialogs;
     EXPECT_EQ(distribute(s, dialogs, distributableProducts(s), choose(DistributionMethod::Shareware, "20")),
-              DistributionOutcome::StayOpen);
+              WindowAfter::Stay);
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, kNoSharewareListingLeft);
     EXPECT_EQ(dialogs.shown[0].icon, MessageIcon::Warning);
@@ -214,8 +213,7 @@ TEST(Distribution, RetailSellsCopiesAndHalvesHighQualityOnce) {
 
     // Too dear: refused, but the quality is on the stores' scale from now on.
     ScriptedDialogs dialogs;
-    EXPECT_EQ(distribute(s, dialogs, entries, choose(DistributionMethod::Retail, "57")),
-              DistributionOutcome::StayOpen);
+    EXPECT_EQ(distribute(s, dialogs, entries, choose(DistributionMethod::Retail, "57")), WindowAfter::Stay);
     EXPECT_EQ(dialogs.texts(),
               (std::vector<std::string>{"We will not take the software! The price is too high!"}));
     EXPECT_EQ(dialogs.shown[0].icon, MessageIcon::Warning);
@@ -225,14 +223,12 @@ TEST(Distribution, RetailSellsCopiesAndHalvesHighQualityOnce) {
 
     // A second try does not halve again.
     dialogs.clear();
-    EXPECT_EQ(distribute(s, dialogs, entries, choose(DistributionMethod::Retail, "57")),
-              DistributionOutcome::StayOpen);
+    EXPECT_EQ(distribute(s, dialogs, entries, choose(DistributionMethod::Retail, "57")), WindowAfter::Stay);
     EXPECT_EQ(s.projQuality[3], Maybe(8));
 
     dialogs.clear();
     dialogs.answer(true);
-    EXPECT_EQ(distribute(s, dialogs, entries, choose(DistributionMethod::Retail, "56")),
-              DistributionOutcome::Close);
+    EXPECT_EQ(distribute(s, dialogs, entries, choose(DistributionMethod::Retail, "56")), WindowAfter::Close);
     EXPECT_EQ(dialogs.texts(),
               (std::vector<std::string>{store + " will take 4000 copies of the software. Do you accept? "}));
     EXPECT_EQ(s.cash.value(), 100000 + 224000);
@@ -254,7 +250,7 @@ TEST(Distribution, RetailCopiesDependOnPickiness) {
         ScriptedDialogs dialogs;
         if (c.copies) dialogs.answer(true);
         EXPECT_EQ(distribute(s, dialogs, distributableProducts(s), choose(DistributionMethod::Retail, "10")),
-                  DistributionOutcome::Close);
+                  WindowAfter::Close);
         ASSERT_EQ(dialogs.shown.size(), 1u);
         if (c.copies) {
             EXPECT_EQ(dialogs.shown[0].text, distributionSites(DistributionMethod::Retail)[0] +
@@ -276,7 +272,7 @@ TEST(Distribution, PublicDomainGivesTheProductAway) {
     GameState s = gameWithProduct(9);
     ScriptedDialogs dialogs;
     EXPECT_EQ(distribute(s, dialogs, distributableProducts(s), choose(DistributionMethod::PublicDomain)),
-              DistributionOutcome::Close);
+              WindowAfter::Close);
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, "You software has been distributed as a public domain program!");
     EXPECT_EQ(dialogs.shown[0].icon, MessageIcon::Warning);
@@ -291,7 +287,7 @@ TEST(Distribution, MissingProductChangesNothing) {
         auto choice = choose(static_cast<DistributionMethod>(m), "20");
         choice.product.reset();
         ScriptedDialogs dialogs;
-        EXPECT_EQ(distribute(s, dialogs, distributableProducts(s), choice), DistributionOutcome::StayOpen);
+        EXPECT_EQ(distribute(s, dialogs, distributableProducts(s), choice), WindowAfter::Stay);
         ASSERT_EQ(dialogs.shown.size(), 1u) << m;
         EXPECT_EQ(dialogs.shown[0].text, kError);
         EXPECT_EQ(dialogs.shown[0].icon, MessageIcon::Warning);
@@ -307,7 +303,7 @@ TEST(Distribution, PriceMustBeANumberNotBelowZero) {
         ScriptedDialogs dialogs;
         EXPECT_EQ(
             distribute(s, dialogs, distributableProducts(s), choose(DistributionMethod::Shareware, price)),
-            DistributionOutcome::StayOpen);
+            WindowAfter::Stay);
         EXPECT_EQ(dialogs.texts(), std::vector<std::string>{kError}) << price;
         EXPECT_EQ(Snapshot(s), before) << price;
 
@@ -316,7 +312,7 @@ TEST(Distribution, PriceMustBeANumberNotBelowZero) {
         ScriptedDialogs retailDialogs;
         EXPECT_EQ(
             distribute(r, retailDialogs, distributableProducts(r), choose(DistributionMethod::Retail, price)),
-            DistributionOutcome::StayOpen);
+            WindowAfter::Stay);
         EXPECT_EQ(retailDialogs.texts(), std::vector<std::string>{kError}) << price;
         r.projQuality[3] = 16;
         EXPECT_EQ(Snapshot(r), Snapshot(gameWithProduct(16))) << price;
@@ -330,7 +326,7 @@ TEST(Distribution, AProductGoneSinceTheWindowOpenedIsNotDistributed) {
     const Snapshot before(s);
     ScriptedDialogs dialogs;
     EXPECT_EQ(distribute(s, dialogs, entries, choose(DistributionMethod::Shareware, "10")),
-              DistributionOutcome::StayOpen);
+              WindowAfter::Stay);
     EXPECT_EQ(dialogs.texts(), std::vector<std::string>{kError});
     EXPECT_EQ(Snapshot(s), before);
 }
@@ -341,7 +337,7 @@ TEST(Distribution, NoMethodOnlyCloses) {
     DistributionChoice choice;
     choice.product = 0;
     ScriptedDialogs dialogs;
-    EXPECT_EQ(distribute(s, dialogs, distributableProducts(s), choice), DistributionOutcome::Close);
+    EXPECT_EQ(distribute(s, dialogs, distributableProducts(s), choice), WindowAfter::Close);
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_EQ(Snapshot(s), before);
 }

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <string>
 
 using namespace quarnel;
 
@@ -15,10 +14,14 @@ TEST(OwnJobs, FiveJobsAndTheWindowsTheyOpen) {
 
     const struct {
         std::optional<int> selected;
-        std::optional<std::string_view> window;
+        std::optional<WindowId> window;
     } cases[] = {
-        {0, "FrmCreateSoftware"}, {1, std::nullopt}, {2, "FrmMakeWebPage"},
-        {3, std::nullopt},        {4, "FrmTestApp"}, {std::nullopt, std::nullopt},
+        {0, WindowId::FrmCreateSoftware},
+        {1, WindowId::FrmLearnProduct},
+        {2, WindowId::FrmMakeWebPage},
+        {3, WindowId::FrmMarketProduct},
+        {4, WindowId::FrmTestApp},
+        {std::nullopt, std::nullopt},
         {5, std::nullopt},
     };
     for (const auto& c : cases) {

@@ -137,7 +137,7 @@ TEST(SoftwareShop, EachPurchaseSetsItsToolChargesAndWritesTheStatement) {
         const Held programmingBefore = heldTool(s, ToolLine::Programming);
         ScriptedDialogs dialogs;
 
-        EXPECT_EQ(buySoftware(s, dialogs, e.line, e.index), BuyOutcome::Bought);
+        EXPECT_EQ(buySoftware(s, dialogs, e.line, e.index), WindowAfter::Close);
 
         const Held held = heldTool(s, e.line);
         EXPECT_EQ(held.name, e.storedName);
@@ -190,7 +190,7 @@ TEST(SoftwareShop, APurchaseMayLeaveTheCashBelowZero) {
     GameState s;
     s.cash.set(100);
     ScriptedDialogs dialogs;
-    EXPECT_EQ(buySoftware(s, dialogs, ToolLine::Sound, 2), BuyOutcome::Bought);  // HardRock Corder
+    EXPECT_EQ(buySoftware(s, dialogs, ToolLine::Sound, 2), WindowAfter::Close);  // HardRock Corder
     EXPECT_EQ(s.cash.value(), -2895);
     EXPECT_EQ(s.soundToolQuality, 8);
 }
@@ -203,7 +203,7 @@ TEST(SoftwareShop, ArtNeedsAProgrammingToolFirst) {
         s.pgmToolName = name;
         ScriptedDialogs dialogs;
 
-        EXPECT_EQ(buySoftware(s, dialogs, ToolLine::Art, 0), BuyOutcome::NeedProgrammingFirst);
+        EXPECT_EQ(buySoftware(s, dialogs, ToolLine::Art, 0), WindowAfter::Stay);
         EXPECT_EQ(s.artToolName, "");
         EXPECT_EQ(s.artToolQuality, 0);
         EXPECT_EQ(s.cash.value(), 5000);
@@ -220,7 +220,7 @@ TEST(SoftwareShop, ArtIsSoldOnceAProgrammingToolIsBought) {
     s.cash.set(5000);
     ScriptedDialogs dialogs;
     buySoftware(s, dialogs, ToolLine::Programming, 0);  // B-BIL
-    EXPECT_EQ(buySoftware(s, dialogs, ToolLine::Art, 0), BuyOutcome::Bought);
+    EXPECT_EQ(buySoftware(s, dialogs, ToolLine::Art, 0), WindowAfter::Close);
     EXPECT_EQ(s.artToolName, "The Max");
     EXPECT_EQ(s.cash.value(), 5000 - 99 - 699);
 }
@@ -229,8 +229,8 @@ TEST(SoftwareShop, OnlyArtNeedsTheProgrammingTool) {
     GameState s;
     s.cash.set(5000);
     ScriptedDialogs dialogs;
-    EXPECT_EQ(buySoftware(s, dialogs, ToolLine::Sound, 1), BuyOutcome::Bought);
-    EXPECT_EQ(buySoftware(s, dialogs, ToolLine::Security, 1), BuyOutcome::Bought);
+    EXPECT_EQ(buySoftware(s, dialogs, ToolLine::Sound, 1), WindowAfter::Close);
+    EXPECT_EQ(buySoftware(s, dialogs, ToolLine::Security, 1), WindowAfter::Close);
     EXPECT_EQ(s.virusProtection.num(), 100);
     EXPECT_EQ(s.pgmToolName, "");
 }
@@ -239,7 +239,7 @@ TEST(SoftwareShop, NothingSelectedBuysNothingButThanks) {
     for (ToolLine line : {ToolLine::Programming, ToolLine::Art, ToolLine::Sound, ToolLine::Security}) {
         GameState s = withProgrammingTool(5000);
         ScriptedDialogs dialogs;
-        EXPECT_EQ(buySoftware(s, dialogs, line, std::nullopt), BuyOutcome::NothingSelected);
+        EXPECT_EQ(buySoftware(s, dialogs, line, std::nullopt), WindowAfter::Close);
         EXPECT_EQ(s.cash.value(), 5000);
         EXPECT_EQ(s.statementText, "");
         EXPECT_EQ(s.pgmToolName, "Easy Money 2000");

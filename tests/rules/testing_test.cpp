@@ -45,7 +45,7 @@ TEST(TestApp, EachMethodRaisesByItsStepsUpToItsCeilings) {
         SCOPED_TRACE(static_cast<int>(c.method));
         GameState s = withProducts({4, 9, 10, 18, 23});
         ScriptedDialogs dialogs;
-        EXPECT_EQ(testWithMethod(s, dialogs, c.method), TestAppOutcome::Tested);
+        EXPECT_EQ(testWithMethod(s, dialogs, c.method), WindowAfter::Close);
         EXPECT_EQ(qualities(s, 5), c.after);
         EXPECT_EQ(s.cash.value(), c.cashAfter);
         EXPECT_EQ(s.statementText, "");
@@ -56,13 +56,14 @@ TEST(TestApp, EachMethodRaisesByItsStepsUpToItsCeilings) {
 TEST(TestApp, ProfessionalTestersNeedSixtyThousand) {
     const struct {
         double cash;
-        TestAppOutcome outcome;
+        WindowAfter outcome;
         double cashAfter;
         double qualityAfter;
+        bool refused;
     } cases[] = {
-        {60000, TestAppOutcome::Tested, 0, 5},
-        {59999.99, TestAppOutcome::NotEnoughMoney, 59999.99, 4},
-        {-10, TestAppOutcome::NotEnoughMoney, -10, 4},
+        {60000, WindowAfter::Close, 0, 5, false},
+        {59999.99, WindowAfter::Close, 59999.99, 4, true},
+        {-10, WindowAfter::Close, -10, 4, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cash);
@@ -71,7 +72,7 @@ TEST(TestApp, ProfessionalTestersNeedSixtyThousand) {
         EXPECT_EQ(testWithMethod(s, dialogs, TestMethod::ProfessionalTesters), c.outcome);
         EXPECT_EQ(s.cash.value(), c.cashAfter);
         EXPECT_EQ(s.projQuality[0].num(), c.qualityAfter);
-        if (c.outcome == TestAppOutcome::NotEnoughMoney) {
+        if (c.refused) {
             ASSERT_EQ(dialogs.shown.size(), 1u);
             EXPECT_EQ(dialogs.shown[0].text, "I'm sorry, you don't have enough money to hire them.");
             EXPECT_EQ(dialogs.shown[0].icon, MessageIcon::Warning);
@@ -84,7 +85,7 @@ TEST(TestApp, ProfessionalTestersNeedSixtyThousand) {
 TEST(TestApp, TestingYourselfIsFreeEvenWithoutCash) {
     GameState s = withProducts({7}, -500);
     ScriptedDialogs dialogs;
-    EXPECT_EQ(testWithMethod(s, dialogs, TestMethod::Yourself), TestAppOutcome::Tested);
+    EXPECT_EQ(testWithMethod(s, dialogs, TestMethod::Yourself), WindowAfter::Close);
     EXPECT_EQ(s.projQuality[0].num(), 9);
     EXPECT_EQ(s.cash.value(), -500);
 }
@@ -92,7 +93,7 @@ TEST(TestApp, TestingYourselfIsFreeEvenWithoutCash) {
 TEST(TestApp, NoMethodChosenTestsNothingAndAsksForOne) {
     GameState s = withProducts({4, 18});
     ScriptedDialogs dialogs;
-    EXPECT_EQ(testWithMethod(s, dialogs, std::nullopt), TestAppOutcome::NoMethodChosen);
+    EXPECT_EQ(testWithMethod(s, dialogs, std::nullopt), WindowAfter::Stay);
     EXPECT_EQ(qualities(s, 2), (std::vector<double>{4, 18}));
     EXPECT_EQ(s.cash.value(), 100000);
     EXPECT_EQ(dialogs.texts(), std::vector<std::string>{kChooseTestMethod});
@@ -122,9 +123,9 @@ TEST(GetTest, OwnTestersAddTwoThenFourCappedAtTwentyEachPress) {
     s.testers = 1;
     ScriptedDialogs dialogs;
 
-    EXPECT_EQ(testWithOwnTesters(s, dialogs), OwnTestersOutcome::Tested);
+    EXPECT_EQ(testWithOwnTesters(s, dialogs), WindowAfter::Stay);
     EXPECT_EQ(qualities(s, 4), (std::vector<double>{9, 20, 20, 20}));
-    EXPECT_EQ(testWithOwnTesters(s, dialogs), OwnTestersOutcome::Tested);
+    EXPECT_EQ(testWithOwnTesters(s, dialogs), WindowAfter::Stay);
     EXPECT_EQ(qualities(s, 4), (std::vector<double>{15, 20, 20, 20}));
 
     EXPECT_EQ(dialogs.texts(), (std::vector<std::string>{"Your products have been tested!",
@@ -143,7 +144,7 @@ TEST(GetTest, HowManyTestersDoesNotMatter) {
 TEST(GetTest, NoTestersTestsNothing) {
     GameState s = withProducts({3, 15});
     ScriptedDialogs dialogs;
-    EXPECT_EQ(testWithOwnTesters(s, dialogs), OwnTestersOutcome::NoTesters);
+    EXPECT_EQ(testWithOwnTesters(s, dialogs), WindowAfter::Close);
     EXPECT_EQ(qualities(s, 2), (std::vector<double>{3, 15}));
     EXPECT_EQ(dialogs.texts(),
               std::vector<std::string>{"You don't have any testers to test your applications with!"});
@@ -153,7 +154,7 @@ TEST(GetTest, WithoutProductsTheTestersStillReport) {
     GameState s;
     s.testers = 2;
     ScriptedDialogs dialogs;
-    EXPECT_EQ(testWithOwnTesters(s, dialogs), OwnTestersOutcome::Tested);
+    EXPECT_EQ(testWithOwnTesters(s, dialogs), WindowAfter::Stay);
     EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Your products have been tested!"});
     for (int i = 0; i < kProjectSlots; ++i) EXPECT_TRUE(s.projQuality[i].empty());
 }

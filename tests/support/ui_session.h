@@ -1,7 +1,8 @@
 #pragma once
 
 // A session for window tests: scripted boxes and draws, the assets folder as
-// the program's folder, and an end of program that is only recorded.
+// the program's folder, the game's window factories, and an end of program
+// that is only recorded.
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -9,7 +10,8 @@
 #include <QWidget>
 #include <memory>
 
-#include "core/session_ui.h"
+#include "app/window_factories.h"
+#include "platform/session.h"
 #include "support/scripted.h"
 
 namespace quarnel::test {
@@ -26,6 +28,7 @@ struct TestSession {
         dialogs = d.get();
         random = r.get();
         session = std::make_unique<Session>(std::move(d), std::move(r), QString(QUARNEL_ASSETS_DIR));
+        session->setWindowFactories(windowFactories());
         session->endProgramHook = [this] { programEnded = true; };
     }
 

@@ -32,6 +32,7 @@ struct VerdictSession {
         }
         session = std::make_unique<Session>(std::make_unique<test::ScriptedDialogs>(),
                                             std::make_unique<test::ScriptedRandom>(), folder.path());
+        session->setWindowFactories(windowFactories());
         session->endProgramHook = [this] { ended = true; };
         session->state().softtDiscValue = 110000;
         session->state().freinerValue = 110000;

@@ -11,8 +11,8 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include "app/start_game.h"
 #include "core/main_windows.h"
-#include "core/session_ui.h"
 #include "core/startup_windows.h"
 #include "platform/currency_field.h"
 #include "support/scripted.h"

@@ -146,7 +146,7 @@ TEST(FrmMainGame, PictureButtons) {
         const auto button =
             std::find_if(wired.begin(), wired.end(), [&](const auto& w) { return w.picture == picture; });
         ASSERT_NE(button, wired.end()) << b.picture;
-        EXPECT_STREQ(button->window, b.window) << b.picture;
+        EXPECT_EQ(windowName(button->window), b.window) << b.picture;
         EXPECT_EQ(button->caption, label) << b.picture;
     }
 }

@@ -15,9 +15,9 @@
 #include <QTimer>
 #include <functional>
 
+#include "app/start_game.h"
 #include "core/end_of_game_windows.h"
 #include "core/main_windows.h"
-#include "core/session_ui.h"
 #include "core/startup_windows.h"
 #include "products/creation_windows.h"
 #include "products/software_shop_windows.h"

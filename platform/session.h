@@ -4,19 +4,28 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
 
+#include "platform/game_clock.h"
 #include "state/dialogs.h"
 #include "state/game_state.h"
 #include "state/random.h"
+#include "state/window_id.h"
 
 namespace quarnel {
 
-// One running game: the state, the two seams, the program's folder and the
-// open windows. Every window gets the session it belongs to.
+class Session;
+
+// Builds the window of one id for a session.
+using WindowFactory = QWidget* (*)(Session&);
+using WindowFactories = std::array<WindowFactory, kWindowCount>;
+
+// One running game: the state, the two seams, the day clock, the program's
+// folder and the open windows. Every window gets the session it belongs to.
 class Session : public QObject {
     Q_OBJECT
 public:
@@ -27,13 +36,22 @@ public:
     GameState& state() { return state_; }
     Dialogs& dialogs() { return *dialogs_; }
     Random& random() { return *random_; }
+    GameClock& clock() { return clock_; }
 
     // The program's folder, ending in "/"; pictures and music are loaded from it.
     const QString& appPath() const { return appPath_; }
     QString assetPath(const QString& fileName) const { return appPath_ + fileName; }
 
-    // Shows the one window of type W: an open one comes to the front, otherwise
-    // a new one opens, modeless, and is deleted when it closes.
+    // How each window is built; ids without a factory open nothing.
+    void setWindowFactories(const WindowFactories& factories) { factories_ = &factories; }
+
+    // Shows the one window of the id: an open window of that name comes to the
+    // front, otherwise a new one opens, modeless, and is deleted when it
+    // closes. Nothing when the game has no such window yet.
+    QWidget* show(WindowId id);
+    QWidget* find(WindowId id) const;
+
+    // The same by C++ type, for windows that serve one id.
     template <class W>
     W* show() {
         if (W* open = find<W>()) {
@@ -41,9 +59,7 @@ public:
             return open;
         }
         W* window = new W(*this);
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        windows_.emplace_back(window);
-        window->show();
+        openNew(window);
         return window;
     }
 
@@ -53,9 +69,6 @@ public:
             if (W* w = qobject_cast<W*>(window.data())) return w;
         return nullptr;
     }
-
-    // Opens a window by its name ("FrmBuySoftware"); a name with no window yet does nothing.
-    void openWindow(std::string_view name);
 
     // Keeps a window that the session did not create through show() (the set-up
     // windows and the main window) so find() sees it.
@@ -70,22 +83,20 @@ public:
 
 private:
     static void bringToFront(QWidget* window);
+    void openNew(QWidget* window);
 
     GameState state_;
     std::unique_ptr<Dialogs> dialogs_;
     std::unique_ptr<Random> random_;
+    GameClock clock_;
     QString appPath_;
+    const WindowFactories* factories_ = nullptr;
     std::vector<QPointer<QWidget>> windows_;
     bool ended_ = false;
 };
 
-// Starts a game as the program does: the first set-up window, with the main
-// window disabled behind it. Without seams the real message boxes and a
-// clock-seeded generator are used.
-Session* startGame(std::unique_ptr<Dialogs> dialogs = nullptr, std::unique_ptr<Random> random = nullptr,
-                   QString appPath = QString());
-
-// Opens the window of the given name for the session; false when the game has no such window yet.
+// Opens the window of the given name ("FrmBuySoftware"); false when the game
+// has no window of that name, or not yet.
 bool openWindowByName(Session& session, std::string_view name);
 
 }  // namespace quarnel

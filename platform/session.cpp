@@ -1,8 +1,6 @@
-#include "core/session_ui.h"
+#include "platform/session.h"
 
-#include <QApplication>
 #include <QCoreApplication>
-#include <QDir>
 
 #include "platform/qt_dialogs.h"
 
@@ -25,8 +23,31 @@ Session::~Session() {
         if (window) delete window.data();
 }
 
-void Session::openWindow(std::string_view name) {
-    openWindowByName(*this, name);
+QWidget* Session::find(WindowId id) const {
+    const std::string_view name = windowName(id);
+    const QString objectName = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+    for (const auto& window : windows_)
+        if (window && window->objectName() == objectName) return window.data();
+    return nullptr;
+}
+
+QWidget* Session::show(WindowId id) {
+    if (QWidget* open = find(id)) {
+        bringToFront(open);
+        return open;
+    }
+    const WindowFactory build = factories_ ? (*factories_)[static_cast<std::size_t>(id)] : nullptr;
+    if (!build) return nullptr;
+    QWidget* window = build(*this);
+    openNew(window);
+    return window;
+}
+
+void Session::openNew(QWidget* window) {
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    std::erase_if(windows_, [](const QPointer<QWidget>& w) { return w.isNull(); });
+    windows_.emplace_back(window);
+    window->show();
 }
 
 void Session::bringToFront(QWidget* window) {
@@ -48,28 +69,9 @@ void Session::endProgram() {
         QCoreApplication::exit(0);
 }
 
-}  // namespace quarnel
-
-#include <QIcon>
-
-#include "core/main_windows.h"
-#include "core/startup_windows.h"
-
-namespace quarnel {
-
-// The game starts with the first set-up window over the main window, which it
-// shows disabled; the second set-up window waits, hidden, for its turn.
-Session* startGame(std::unique_ptr<Dialogs> dialogs, std::unique_ptr<Random> random, QString appPath) {
-    auto* session = new Session(std::move(dialogs), std::move(random), std::move(appPath), qApp);
-    QApplication::setWindowIcon(QIcon(session->assetPath("icon.png")));
-    auto* main = new FrmMainGame(*session);
-    session->adopt(main);
-    auto* options = new FrmStartUp2(*session);
-    session->adopt(options);
-    auto* registration = new FrmStartUp(*session);
-    session->adopt(registration);
-    registration->show();
-    return session;
+bool openWindowByName(Session& session, std::string_view name) {
+    const std::optional<WindowId> id = windowIdNamed(name);
+    return id && session.show(*id);
 }
 
 }  // namespace quarnel

@@ -1,0 +1,29 @@
+#include "app/start_game.h"
+
+#include <QApplication>
+#include <QIcon>
+
+#include "app/window_factories.h"
+#include "core/main_windows.h"
+#include "core/startup_windows.h"
+
+namespace quarnel {
+
+// The game starts with the first set-up window over the main window, which it
+// shows disabled; the second set-up window waits, hidden, for its turn.
+std::unique_ptr<Session> startGame(std::unique_ptr<Dialogs> dialogs, std::unique_ptr<Random> random,
+                                   QString appPath) {
+    auto session = std::make_unique<Session>(std::move(dialogs), std::move(random), std::move(appPath));
+    session->setWindowFactories(windowFactories());
+    QApplication::setWindowIcon(QIcon(session->assetPath("icon.png")));
+    auto* main = new FrmMainGame(*session);
+    session->adopt(main);
+    auto* options = new FrmStartUp2(*session);
+    session->adopt(options);
+    auto* registration = new FrmStartUp(*session);
+    session->adopt(registration);
+    registration->show();
+    return session;
+}
+
+}  // namespace quarnel

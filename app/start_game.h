@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "platform/session.h"
+
+namespace quarnel {
+
+// Starts a game as the program does: the first set-up window, with the main
+// window disabled behind it. Without seams the real message boxes and a
+// clock-seeded generator are used. The caller owns the session and ends it
+// before the application.
+std::unique_ptr<Session> startGame(std::unique_ptr<Dialogs> dialogs = nullptr,
+                                   std::unique_ptr<Random> random = nullptr, QString appPath = QString());
+
+}  // namespace quarnel

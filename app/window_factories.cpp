@@ -1,0 +1,50 @@
+#include "app/window_factories.h"
+
+#include <utility>
+
+#include "core/end_of_game_windows.h"
+#include "core/high_score_windows.h"
+#include "products/creation_windows.h"
+#include "products/release_dates_windows.h"
+#include "products/software_shop_windows.h"
+#include "products/testing_windows.h"
+#include "sales/distribution_windows.h"
+#include "staff/own_jobs_windows.h"
+
+namespace quarnel {
+
+namespace {
+
+template <class W>
+QWidget* build(Session& session) {
+    return new W(session);
+}
+
+// One line per window: {id, how it is built}.
+const std::pair<WindowId, WindowFactory> kFactories[] = {
+    {WindowId::FrmWinLoss, build<FrmWinLoss>},
+    {WindowId::FrmEmailHighScore, build<FrmEmailHighScore>},
+    {WindowId::FrmHaveYourSelf, build<FrmHaveYourSelf>},
+    {WindowId::FrmCreateSoftware, build<FrmCreateSoftware>},
+    {WindowId::FrmProject, build<FrmProject>},
+    {WindowId::FrmBuySoftware, build<FrmBuySoftware>},
+    {WindowId::FrmTestApp, build<FrmTestApp>},
+    {WindowId::FrmGetTest, build<FrmGetTest>},
+    {WindowId::FrmReleaseDate, build<FrmReleaseDate>},
+    {WindowId::FrmDistribute, build<FrmDistribute>},
+};
+
+WindowFactories byId() {
+    WindowFactories table{};
+    for (const auto& [id, factory] : kFactories) table[static_cast<std::size_t>(id)] = factory;
+    return table;
+}
+
+}  // namespace
+
+const WindowFactories& windowFactories() {
+    static const WindowFactories table = byId();
+    return table;
+}
+
+}  // namespace quarnel
