@@ -12,7 +12,12 @@
 #include "core/clock.h"
 #include "products/creation.h"
 #include "products/software_shop.h"
+#include "sales/advertising.h"
+#include "sales/affiliates.h"
+#include "sales/campaigns.h"
 #include "sales/distribution.h"
+#include "sales/web_account.h"
+#include "sales/web_pages.h"
 #include "state/numbers.h"
 
 using namespace quarnel;
@@ -86,6 +91,31 @@ struct Game {
         distribute(state, player, entries, choice);
     }
 
+    // Makes the page and the demo at these positions of the web products lists,
+    // then works the window the page leads to: top banners at a CPM of 1,
+    // affiliates paid 2 cents a click.
+    void makeWebProduct(std::optional<int> page, std::optional<int> demo = std::nullopt) {
+        const WebProductsLists lists = webProductsLists(state);
+        const WebProductsResult made = makeWebProducts(state, player, lists, {page, demo});
+        if (made.open == WebPageFollowUp::Advertise) {
+            AdvertisingOrder order;
+            order.placement[0] = 0;
+            order.cpmText[0] = "1";
+            seekAdvertisers(state, player, random, order);
+        }
+        if (made.open == WebPageFollowUp::Affiliate)
+            findAffiliates(state, player, random, {AffiliatePay::PerClick, "0.02", ""});
+    }
+
+    // Buys a campaign for the first product in the list, as the window would:
+    // the cost is drawn when the specific is chosen.
+    void marketFirst(CampaignChoice choice) {
+        const auto products = marketableProducts(state);
+        ASSERT_FALSE(products.empty());
+        const double cost = drawCampaignCost(*campaignOffer(choice), random);
+        buyCampaign(state, player, random, {products[0].campaignSlot, choice, cost});
+    }
+
     bool finished(int slot) const {
         return !state.projDoneDay[slot].empty() && state.currentDay >= state.projDoneDay[slot].num();
     }
@@ -115,7 +145,16 @@ TEST(WholeGameRegression, ScriptedPlayerWithFixedSeed) {
             g.distributeFirst(DistributionMethod::Shareware, "15");
             firstListed = true;
         }
+        if (g.state.currentDay == 10) {
+            signUpForWeb(g.state, g.player, 3);  // SmallStart
+            g.makeWebProduct(0);                 // home page
+            g.makeWebProduct(1);                 // advertising page
+            g.makeWebProduct(6, 0);              // Ledgerly's page and demo
+        }
+        if (g.state.currentDay == 50) g.marketFirst({CampaignMethod::WebButtons, 2});
         if (g.state.currentDay == 100) second = g.make("Tallyho", 2);
+        if (g.state.currentDay == 120) g.makeWebProduct(3);  // affiliate page
+        if (g.state.currentDay == 200) g.makeWebProduct(1);  // advertising sought again
         if (second && !secondSold && g.finished(*second)) {
             g.distributeFirst(DistributionMethod::Adware, "");
             secondSold = true;
@@ -129,6 +168,9 @@ TEST(WholeGameRegression, ScriptedPlayerWithFixedSeed) {
     out << "--- figures\n";
     out << "day " << plainNumber(g.state.currentDay) << "\n";
     out << "cash " << plainNumber(g.state.cash.value()) << "\n";
+    out << "web space " << plainNumber(g.state.webSpaceMB) << " MB, monthly costs "
+        << g.state.monthlyCosts.text() << ", site revenue " << g.state.siteAdRevenue.text() << "\n";
+    out << "demand of slot 0 " << plainNumber(g.state.projDemand[0]) << "\n";
     out << "SofttDisc " << plainNumber(g.state.softtDiscValue) << " at " << g.state.softtDiscStockPrice.text()
         << "\n";
     out << "Zudodez Erer " << plainNumber(g.state.freinerValue) << " at " << g.state.freinerStockPrice.text()
