@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "sales/window_after.h"
 #include "state/dialogs.h"
 #include "state/game_state.h"
 #include "state/random.h"
+#include "state/window_id.h"
 
 namespace quarnel {
 

@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "sales/window_after.h"
 #include "state/dialogs.h"
 #include "state/game_state.h"
 #include "state/random.h"
+#include "state/window_id.h"
 
 namespace quarnel {
 

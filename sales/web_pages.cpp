@@ -19,24 +19,23 @@ struct CompanyPageKind {
     int flag;                    // the page flag it sets, 1 to 6
     std::string_view madeStart;  // the message before " You have <space> MB left!"; empty: none
     std::string_view noRoom;
-    WebPageFollowUp open;
+    std::optional<WindowId> open;
 };
 
 // The contact page's message names the company, so it is written where it is made.
 constexpr CompanyPageKind kCompanyPageKinds[kCompanyPages] = {
     {"Make Home Page", kQuarterMB, 1, "Your elegant, exquisite company home page has been made!",
-     "You don't have room for a home page.", WebPageFollowUp::None},
+     "You don't have room for a home page.", std::nullopt},
     {"Make Advertising Page", kHalfMB, 2, "", "You don't have room for an advertising info page.",
-     WebPageFollowUp::Advertise},
-    {"Make Contact Us Page", kQuarterMB, 3, "", "You don't have room for a contact page.",
-     WebPageFollowUp::None},
+     WindowId::FrmAdvertise},
+    {"Make Contact Us Page", kQuarterMB, 3, "", "You don't have room for a contact page.", std::nullopt},
     {"Make Affiliate Page", kQuarterMB, 4, "", "You don't have room for an affiliate page.",
-     WebPageFollowUp::Affiliate},
+     WindowId::FrmAffiliate},
     {"Make FAQ Or Help Page", kQuarterMB, 5, "You've just made a FAQ page!",
-     "You don't have room for a FAQ page.", WebPageFollowUp::None},
+     "You don't have room for a FAQ page.", std::nullopt},
     {"Make Company Info Page", kQuarterMB, 6,
      "Your company's history has been unfolded as your company info page was added!",
-     "You don't have room for a company info page.", WebPageFollowUp::None},
+     "You don't have room for a company info page.", std::nullopt},
 };
 
 constexpr std::string_view kNoRoomForProductPage = "Sorry, you don't have enough room for this page.";
@@ -67,7 +66,7 @@ WebProductsResult makeCompanyPage(GameState& state, Dialogs& dialogs, CompanyPag
     // A page needs more room than it takes: one that would fill the space exactly does not fit.
     if (!(state.webSpaceMB > kind.room)) {
         dialogs.message(std::string(kind.noRoom));
-        return {WindowAfter::Stay, WebPageFollowUp::None};
+        return {WindowAfter::Stay, std::nullopt};
     }
     state.webSpaceMB -= kind.room;
     state.webPageFlag[kind.flag] = true;
@@ -84,13 +83,13 @@ WebProductsResult makeCompanyPage(GameState& state, Dialogs& dialogs, CompanyPag
 WebProductsResult makeProductPage(GameState& state, Dialogs& dialogs, int slot) {
     if (!(state.webSpaceMB > kHalfMB)) {
         dialogs.message(std::string(kNoRoomForProductPage));
-        return {WindowAfter::Stay, WebPageFollowUp::None};
+        return {WindowAfter::Stay, std::nullopt};
     }
     state.webSpaceMB -= kHalfMB;
     state.projDemand[slot] *= kProductPageBoost;
     dialogs.message("You have made a web page for " + state.projName[slot] +
                     ". This page will boost sales by 10%!" + spaceLeft(state));
-    return {WindowAfter::Close, WebPageFollowUp::None};
+    return {WindowAfter::Close, std::nullopt};
 }
 
 }  // namespace

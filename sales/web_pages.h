@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "sales/window_after.h"
 #include "state/dialogs.h"
 #include "state/game_state.h"
+#include "state/window_id.h"
 
 namespace quarnel {
 
@@ -34,12 +34,9 @@ struct WebProductsLists {
 // named project slot, each showing the trimmed name.
 WebProductsLists webProductsLists(const GameState& state);
 
-// The window that making a page leads on to.
-enum class WebPageFollowUp { None, Advertise, Affiliate };
-
 struct WebProductsResult {
     WindowAfter after = WindowAfter::Close;
-    WebPageFollowUp open = WebPageFollowUp::None;  // opened before this window closes
+    std::optional<WindowId> open;  // the window the page leads on to, opened before this one closes
 };
 
 // What the player has chosen, by list position.

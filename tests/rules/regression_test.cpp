@@ -97,13 +97,13 @@ struct Game {
     void makeWebProduct(std::optional<int> page, std::optional<int> demo = std::nullopt) {
         const WebProductsLists lists = webProductsLists(state);
         const WebProductsResult made = makeWebProducts(state, player, lists, {page, demo});
-        if (made.open == WebPageFollowUp::Advertise) {
+        if (made.open == WindowId::FrmAdvertise) {
             AdvertisingOrder order;
             order.placement[0] = 0;
             order.cpmText[0] = "1";
             seekAdvertisers(state, player, random, order);
         }
-        if (made.open == WebPageFollowUp::Affiliate)
+        if (made.open == WindowId::FrmAffiliate)
             findAffiliates(state, player, random, {AffiliatePay::PerClick, "0.02", ""});
     }
 

@@ -59,20 +59,20 @@ TEST(WebPages, EachPageTakesItsRoomAndTellsTheSpaceLeft) {
         int page;
         int flag;
         std::string message;  // empty: the page says nothing
-        WebPageFollowUp open;
+        std::optional<WindowId> open;
     } cases[] = {
         {0, 1, "Your elegant, exquisite company home page has been made! You have 14.75 MB left!",
-         WebPageFollowUp::None},
-        {1, 2, "", WebPageFollowUp::Advertise},
+         std::nullopt},
+        {1, 2, "", WindowId::FrmAdvertise},
         {2, 3,
          "Gripes, questions, or comments? Contact  Tarnwick  using our contact page! You have 14.75 MB left!",
-         WebPageFollowUp::None},
-        {3, 4, "", WebPageFollowUp::Affiliate},
-        {4, 5, "You've just made a FAQ page! You have 14.75 MB left!", WebPageFollowUp::None},
+         std::nullopt},
+        {3, 4, "", WindowId::FrmAffiliate},
+        {4, 5, "You've just made a FAQ page! You have 14.75 MB left!", std::nullopt},
         {5, 6,
          "Your company's history has been unfolded as your company info page was added! You have 14.75 MB "
          "left!",
-         WebPageFollowUp::None},
+         std::nullopt},
     };
     for (const auto& c : cases) {
         GameState s = siteWithSpace(15);
@@ -119,7 +119,7 @@ TEST(WebPages, RoomMustBeStrictlyGreaterThanThePage) {
             continue;
         }
         EXPECT_EQ(result.after, WindowAfter::Stay) << c.page << " at " << c.space;
-        EXPECT_EQ(result.open, WebPageFollowUp::None);
+        EXPECT_FALSE(result.open.has_value());
         EXPECT_EQ(dialogs.texts(), std::vector<std::string>{c.noRoom});
         EXPECT_EQ(s.webSpaceMB, c.space);
         EXPECT_EQ(s.webPageFlag, (std::array<bool, 7>{}));
@@ -177,7 +177,7 @@ TEST(WebPages, SmallStartAdvertisingThenHomePage) {
     ScriptedDialogs dialogs;
     signUpForWeb(s, dialogs, 3);
     dialogs.clear();
-    EXPECT_EQ(make(s, dialogs, 1).open, WebPageFollowUp::Advertise);
+    EXPECT_EQ(make(s, dialogs, 1).open, WindowId::FrmAdvertise);
     make(s, dialogs, 0);
     EXPECT_EQ(dialogs.texts(),
               std::vector<std::string>{
