@@ -8,7 +8,12 @@
 #include "products/release_dates_windows.h"
 #include "products/software_shop_windows.h"
 #include "products/testing_windows.h"
+#include "sales/advertising_windows.h"
+#include "sales/affiliates_windows.h"
+#include "sales/campaigns_windows.h"
 #include "sales/distribution_windows.h"
+#include "sales/web_account_windows.h"
+#include "sales/web_pages_windows.h"
 #include "staff/own_jobs_windows.h"
 
 namespace quarnel {
@@ -32,6 +37,11 @@ const std::pair<WindowId, WindowFactory> kFactories[] = {
     {WindowId::FrmGetTest, build<FrmGetTest>},
     {WindowId::FrmReleaseDate, build<FrmReleaseDate>},
     {WindowId::FrmDistribute, build<FrmDistribute>},
+    {WindowId::FrmMarketProduct, build<FrmMarketProduct>},
+    {WindowId::FrmSignUpWeb, build<FrmSignUpWeb>},
+    {WindowId::FrmMakeWebPage, build<FrmMakeWebPage>},
+    {WindowId::FrmAdvertise, build<FrmAdvertise>},
+    {WindowId::FrmAffiliate, build<FrmAffiliate>},
 };
 
 WindowFactories byId() {

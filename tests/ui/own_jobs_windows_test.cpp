@@ -58,7 +58,7 @@ TEST(FrmHaveYourSelf, CreateSoftwarePackageOpensTheCreationWindowAndCloses) {
 }
 
 TEST(FrmHaveYourSelf, NoJobOrAJobNotYetInTheGameDoesNothing) {
-    for (int index : {-1, 1, 3}) {
+    for (int index : {-1, 1}) {
         SCOPED_TRACE(index);
         test::TestSession t;
         auto* w = t->show<FrmHaveYourSelf>();

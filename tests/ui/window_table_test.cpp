@@ -35,9 +35,7 @@ constexpr WindowId kNotBuiltYet[] = {
     WindowId::FrmHireTesters,     WindowId::FrmBuyOffices,       WindowId::FrmFire,
     WindowId::FrmTrain,           WindowId::FrmLearnProduct,     WindowId::FrmOrderVPTo,
     WindowId::FrmRecepAttitude,   WindowId::FrmAdvisorTips,      WindowId::FrmSetMBudget,
-    WindowId::FrmEmployeeCount,   WindowId::FrmMarketProduct,    WindowId::FrmSignUpWeb,
-    WindowId::FrmMakeWebPage,     WindowId::FrmAdvertise,        WindowId::FrmAffiliate,
-    WindowId::FrmGoPublic,        WindowId::FrmGetStats,
+    WindowId::FrmEmployeeCount,   WindowId::FrmGoPublic,         WindowId::FrmGetStats,
 };
 
 template <std::size_t N>

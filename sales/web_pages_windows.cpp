@@ -1,0 +1,67 @@
+#include "sales/web_pages_windows.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform/form_parts.h"
+#include "platform/session.h"
+
+namespace quarnel {
+
+namespace {
+
+QStringList texts(const std::vector<WebListEntry>& entries) {
+    QStringList out;
+    for (const WebListEntry& entry : entries) out << qs(entry.text);
+    return out;
+}
+
+}  // namespace
+
+FrmMakeWebPage::FrmMakeWebPage(Session& session, QWidget* parent) : QWidget(parent), session_(session) {
+    const FormFrame frame = standardFrame(
+        this, session, WindowId::FrmMakeWebPage,
+        {.caption = "Make Web Products",
+         .title = "Make Web Products",
+         .description =
+             "No company, big or small, can be complete without it's little home on the web. Plus, "
+             "web pages can generate large amounts of money off of advertising space. Since web pages "
+             "are easy to make, they are generated almost instantly!",
+         .width = 460});
+
+    lists_ = webProductsLists(session.state());
+    auto* rows = new QGridLayout;
+    rows->addWidget(textLabel("Make Web Page For...", this, "lblPage"), 0, 0);
+    Combo1 = promptList("Combo1", "--Make Page For--", texts(lists_.pages), this);
+    rows->addWidget(Combo1, 0, 1);
+    rows->addWidget(textLabel("Make Demo For...", this, "lblDemo"), 1, 0);
+    Combo2 = promptList("Combo2", "--Make Demo For--", texts(lists_.demos), this);
+    rows->addWidget(Combo2, 1, 1);
+    rows->setColumnStretch(1, 1);
+    frame.layout->addLayout(rows);
+
+    const CancelOkRow row = cancelOkRow(this, frame.layout, "Command2", "Cancel", "Command3", "Done");
+    Command2 = row.cancel;
+    Command3 = row.ok;
+    connect(Command3, &QPushButton::clicked, this, &FrmMakeWebPage::done);
+
+    adjustSize();
+    placeAtTopCentre(this, 7);
+
+    // Without web space the account window opens over this one, once it shows.
+    if (!session.state().hasWebSpace)
+        QMetaObject::invokeMethod(
+            this, [this] { session_.show(WindowId::FrmSignUpWeb); }, Qt::QueuedConnection);
+}
+
+void FrmMakeWebPage::done() {
+    const WebProductsResult result = makeWebProducts(session_.state(), session_.dialogs(), lists_,
+                                                     {selectedIndex(Combo1), selectedIndex(Combo2)});
+    if (result.open) session_.show(*result.open);
+    actOn(result.after, this);
+}
+
+}  // namespace quarnel
