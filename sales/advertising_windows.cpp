@@ -10,6 +10,7 @@
 #include "platform/form_parts.h"
 #include "platform/session.h"
 #include "sales/advertising.h"
+#include "sales/fit_ui.h"
 
 namespace quarnel {
 
@@ -38,7 +39,7 @@ FrmAdvertise::FrmAdvertise(Session& session, QWidget* parent) : QWidget(parent),
              "too low can give advertisers a bad impression of your site. Note: Only one advertising option "
              "may "
              "be set at a time!",
-         .width = 480});
+         .width = 580});
 
     struct Space {
         AdSpace space;
@@ -61,15 +62,16 @@ FrmAdvertise::FrmAdvertise(Session& session, QWidget* parent) : QWidget(parent),
     auto* rows = new QGridLayout;
     int r = 0;
     for (const Space& s : spaces) {
-        rows->addWidget(textLabel(s.caption, this, s.captionName), r, 0, 1, 2);
+        rows->addWidget(textLabel(s.caption, this, s.captionName), r, 0, 1, 3);
         *s.list = promptList(s.listName, s.prompt, placementTexts(s.space), this);
         rows->addWidget(*s.list, r + 1, 0);
-        auto* cost = new QHBoxLayout;
-        cost->addWidget(textLabel("Cost per 1000 displays", this, QString(s.fieldName) + "Label"));
+        QLabel* costLabel = textLabel("Cost per 1000 displays", this, QString(s.fieldName) + "Label");
+        costLabel->setWordWrap(false);
+        rows->addWidget(costLabel, r + 1, 1);
         *s.field = new CurrencyField(this);
         (*s.field)->setObjectName(s.fieldName);
-        cost->addWidget(*s.field);
-        rows->addLayout(cost, r + 1, 1);
+        (*s.field)->setFixedWidth(90);
+        rows->addWidget(*s.field, r + 1, 2);
         r += 2;
     }
     rows->setColumnStretch(0, 1);
@@ -81,7 +83,7 @@ FrmAdvertise::FrmAdvertise(Session& session, QWidget* parent) : QWidget(parent),
     Command1 = row.ok;
     connect(Command1, &QPushButton::clicked, this, &FrmAdvertise::seek);
 
-    adjustSize();
+    fitHeightToWidth(this);
     placeAtTopCentre(this, 7);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/form_parts.h"
 #include "platform/session.h"
 #include "sales/affiliates.h"
+#include "sales/fit_ui.h"
 
 namespace quarnel {
 
@@ -71,7 +72,7 @@ FrmAffiliate::FrmAffiliate(Session& session, QWidget* parent) : QWidget(parent),
     connect(cbomethod, &QComboBox::currentIndexChanged, this, &FrmAffiliate::methodChosen);
     connect(Command1, &QPushButton::clicked, this, &FrmAffiliate::findSites);
 
-    adjustSize();
+    fitHeightToWidth(this);
     placeAtTopCentre(this, 7);
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/form_parts.h"
 #include "platform/session.h"
+#include "sales/fit_ui.h"
 
 namespace quarnel {
 
@@ -17,6 +18,12 @@ QStringList texts(const std::vector<WebListEntry>& entries) {
     QStringList out;
     for (const WebListEntry& entry : entries) out << qs(entry.text);
     return out;
+}
+
+QLabel* oneLineLabel(const QString& text, QWidget* parent, const QString& name) {
+    QLabel* label = textLabel(text, parent, name);
+    label->setWordWrap(false);
+    return label;
 }
 
 }  // namespace
@@ -34,11 +41,13 @@ FrmMakeWebPage::FrmMakeWebPage(Session& session, QWidget* parent) : QWidget(pare
 
     lists_ = webProductsLists(session.state());
     auto* rows = new QGridLayout;
-    rows->addWidget(textLabel("Make Web Page For...", this, "lblPage"), 0, 0);
+    rows->addWidget(oneLineLabel("Make Web Page For...", this, "lblPage"), 0, 0);
     Combo1 = promptList("Combo1", "--Make Page For--", texts(lists_.pages), this);
+    letListShrink(Combo1);
     rows->addWidget(Combo1, 0, 1);
-    rows->addWidget(textLabel("Make Demo For...", this, "lblDemo"), 1, 0);
+    rows->addWidget(oneLineLabel("Make Demo For...", this, "lblDemo"), 1, 0);
     Combo2 = promptList("Combo2", "--Make Demo For--", texts(lists_.demos), this);
+    letListShrink(Combo2);
     rows->addWidget(Combo2, 1, 1);
     rows->setColumnStretch(1, 1);
     frame.layout->addLayout(rows);
@@ -48,7 +57,7 @@ FrmMakeWebPage::FrmMakeWebPage(Session& session, QWidget* parent) : QWidget(pare
     Command3 = row.ok;
     connect(Command3, &QPushButton::clicked, this, &FrmMakeWebPage::done);
 
-    adjustSize();
+    fitHeightToWidth(this);
     placeAtTopCentre(this, 7);
 
     // Without web space the account window opens over this one, once it shows.
