@@ -1,5 +1,8 @@
 #include "sales/distribution.h"
 
+#include <cstdint>
+#include <limits>
+
 #include "state/numbers.h"
 
 namespace quarnel {
@@ -134,8 +137,9 @@ WindowAfter freeware(GameState& state, Dialogs& dialogs, const DistributionEntry
 
 WindowAfter shareware(GameState& state, Dialogs& dialogs, const DistributionEntry& entry,
                       const DistributionChoice& choice) {
+    // A listing holds its price in whole dollars, 32 bits: a larger price is refused like any bad price.
     const auto price = distributionPrice(choice.priceText);
-    if (!price) return error(dialogs);
+    if (!price || roundHalfEven(*price) > std::numeric_limits<std::int32_t>::max()) return error(dialogs);
     const auto slot = firstFreeSharewareSlot(state);
     if (!slot) {
         dialogs.message(kNoSharewareListingLeft, MessageIcon::Warning);
@@ -147,8 +151,7 @@ WindowAfter shareware(GameState& state, Dialogs& dialogs, const DistributionEntr
     state.swRating[i] = entry.entryRating;
     state.swSold[i] = 0;
     state.swStartDay[i] = toInt32Clamped(state.currentDay);
-    // Whole dollars; a price too large for the listing is held at the largest it can take.
-    state.swPrice[i] = toInt32Clamped(roundHalfEven(*price));
+    state.swPrice[i] = static_cast<std::int32_t>(roundHalfEven(*price));
     state.swDemandAtListing[i] = entry.entryDemand;
     clearProduct(state, entry);
     dialogs.message("Your software has been distributed as shareware. It will be on " + choice.siteEntry);

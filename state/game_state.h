@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -18,11 +19,13 @@ constexpr int kPlanSlots = 101;       // a competitor's release plan, 0 to 100
 constexpr double kDefaultEndDay = 1095;
 
 // The company's cash. The main window shows every change at once, so each
-// write tells the listener.
+// write tells the listener. The cash is always a finite number: a write that
+// is not one leaves it as it was.
 class Cash {
 public:
     double value() const { return value_; }
     void set(double v) {
+        if (!std::isfinite(v)) return;
         value_ = v;
         if (shown) shown(v);
     }

@@ -29,6 +29,12 @@ std::string dollarsAndCents(double x) {
     return "$" + groupThousands(fixed.substr(0, dot)) + fixed.substr(dot);
 }
 
+// What every writer shows for a value that is not a finite number.
+std::string notFiniteText(double x) {
+    if (std::isnan(x)) return "not a number";
+    return x > 0 ? "infinity" : "-infinity";
+}
+
 bool roundsToZeroCents(double x) {
     return std::fabs(x) < 0.005;
 }
@@ -36,8 +42,7 @@ bool roundsToZeroCents(double x) {
 }  // namespace
 
 std::string plainNumber(double x) {
-    if (std::isnan(x)) return "0";
-    if (std::isinf(x)) return x > 0 ? "1.79769313486232E+308" : "-1.79769313486232E+308";
+    if (!std::isfinite(x)) return notFiniteText(x);
     if (x == 0) return "0";
     if (x == std::trunc(x) && std::fabs(x) < 1e15) {
         char whole[24];
@@ -54,6 +59,10 @@ std::string plainNumber(double x) {
     const std::size_t e = s.find('e');
     const int exponent = std::atoi(s.c_str() + e + 1);
     std::string digits = s.substr(0, 1) + s.substr(2, e - 2);
+    // Near the largest double the rounded digits would read back as infinity:
+    // those few values are written one step toward zero instead.
+    if (exponent == std::numeric_limits<double>::max_exponent10 && digits > "179769313486231")
+        digits = "179769313486231";
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
 
     std::string out;
@@ -69,11 +78,13 @@ std::string plainNumber(double x) {
 }
 
 std::string cashText(double x) {
+    if (!std::isfinite(x)) return notFiniteText(x);
     if (x < 0 && !roundsToZeroCents(x)) return "(" + dollarsAndCents(x) + ")";
     return dollarsAndCents(x);
 }
 
 std::string moneyText(double x) {
+    if (!std::isfinite(x)) return notFiniteText(x);
     if (x < 0 && !roundsToZeroCents(x)) return "-" + dollarsAndCents(x);
     return dollarsAndCents(x);
 }
@@ -85,6 +96,36 @@ std::string trimmed(std::string_view text) {
     while (e > b && isBlank(text[e - 1])) --e;
     return std::string(text.substr(b, e - b));
 }
+
+namespace {
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The whole part as typed: plain digits ("120000"), or digits in groups of
+// three after the first group of one to three ("120,000"). The digits come
+// back without the commas; nothing when the commas are out of place.
+std::optional<std::string> wholeDigits(std::string_view text) {
+    if (text.find(',') == std::string_view::npos) return std::string(text);
+    std::string digits;
+    std::size_t group = 0;
+    bool first = true;
+    for (const char c : text) {
+        if (c != ',') {
+            digits += c;
+            ++group;
+            continue;
+        }
+        if (group == 0 || group > 3 || (!first && group != 3)) return std::nullopt;
+        first = false;
+        group = 0;
+    }
+    if (group != 3) return std::nullopt;
+    return digits;
+}
+
+}  // namespace
 
 std::optional<double> parseNumber(std::string_view input) {
     std::string s = trimmed(input);
@@ -101,27 +142,20 @@ std::optional<double> parseNumber(std::string_view input) {
     }
     if (i < s.size() && s[i] == '$') ++i;
 
-    // Digits, with commas allowed only between digits, then an optional fraction.
-    std::string clean;
-    bool sawDigit = false;
-    bool sawPoint = false;
-    for (; i < s.size(); ++i) {
-        const char c = s[i];
-        if (c >= '0' && c <= '9') {
-            clean += c;
-            sawDigit = true;
-        } else if (c == ',' && !sawPoint && sawDigit && i + 1 < s.size() && s[i + 1] >= '0' &&
-                   s[i + 1] <= '9') {
-            continue;
-        } else if (c == '.' && !sawPoint) {
-            clean += c;
-            sawPoint = true;
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (!sawDigit) return std::nullopt;
+    // Whole part (digits and thousands separators), then an optional fraction of digits.
+    const std::string_view rest = std::string_view(s).substr(i);
+    const std::size_t point = rest.find('.');
+    const std::string_view whole = rest.substr(0, point);
+    const std::string_view fraction =
+        point == std::string_view::npos ? std::string_view() : rest.substr(point + 1);
+    for (const char c : whole)
+        if (!isDigit(c) && c != ',') return std::nullopt;
+    for (const char c : fraction)
+        if (!isDigit(c)) return std::nullopt;
+    const std::optional<std::string> digits = wholeDigits(whole);
+    if (!digits || (digits->empty() && fraction.empty())) return std::nullopt;
 
+    const std::string clean = *digits + "." + std::string(fraction);
     const double value = std::strtod(clean.c_str(), nullptr);
     if (!std::isfinite(value)) return std::nullopt;
     return negative ? -value : value;

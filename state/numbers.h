@@ -9,6 +9,9 @@ namespace quarnel {
 
 // Shortest plain decimal form: no separators, no currency sign, no trailing
 // zeros, at most 15 significant digits, never an exponent ("1011", "12.5").
+// parseNumber reads back every finite value it writes. The writers never fail:
+// a value that is not finite is written as "not a number", "infinity" or
+// "-infinity".
 std::string plainNumber(double x);
 
 // Money as the cash field shows it: "$1,234.57", negatives as "($50.00)".
@@ -19,8 +22,9 @@ std::string moneyText(double x);
 
 // Reads what the player typed into a number field: plain numbers ("12.5",
 // "-5") and the currency forms the cash field writes ("$120,000.00",
-// "($50.00)"). Anything else, or a number too large for a double, is not a
-// number and gives nothing.
+// "($50.00)"). Thousands separators only in groups of three ("1,000",
+// "12,345.5"). Anything else ("4,99", "1e5", "nan"), or a number too large
+// for a double, is not a number and gives nothing.
 std::optional<double> parseNumber(std::string_view text);
 
 // Int(x): the largest whole number not above x.

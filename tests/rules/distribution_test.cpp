@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "state/numbers.h"
 #include "support/scripted.h"
 
@@ -174,18 +176,33 @@ TEST(Distribution, SharewareFillsTheFirstFreeListing) {
     EXPECT_EQ(s.cash.value(), 100000);
 }
 
-TEST(Distribution, SharewarePriceIsWholeDollarsAndNeverOverflows) {
+TEST(Distribution, SharewarePriceIsWholeDollarsThatFitTheListing) {
     const struct {
         const char* typed;
-        std::int32_t stored;
-    } cases[] = {{"13.5", 14}, {"0", 0}, {"$1,250.00", 1250}, {"99999999999999999999", 2147483647}};
+        std::optional<std::int32_t> stored;  // nothing: refused, nothing listed
+    } cases[] = {
+        {"13.5", 14},
+        {"0", 0},
+        {"$1,250.00", 1250},
+        {"2147483647", 2147483647},
+        {"2147483647.5", std::nullopt},  // rounds to 2147483648
+        {"99999999999999999999", std::nullopt},
+    };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
         GameState s = gameWithProduct(8);
+        const Snapshot before(s);
         ScriptedDialogs dialogs;
-        EXPECT_EQ(distribute(s, dialogs, distributableProducts(s),
-                             choose(DistributionMethod::Shareware, c.typed, -1)),
-                  WindowAfter::Close);
-        EXPECT_EQ(s.swPrice[0], c.stored) << c.typed;
+        const WindowAfter after = distribute(s, dialogs, distributableProducts(s),
+                                             choose(DistributionMethod::Shareware, c.typed, -1));
+        if (!c.stored) {
+            EXPECT_EQ(after, WindowAfter::Stay);
+            EXPECT_EQ(dialogs.texts().back(), kDistributionError);
+            EXPECT_TRUE(Snapshot(s) == before);
+            continue;
+        }
+        EXPECT_EQ(after, WindowAfter::Close);
+        EXPECT_EQ(s.swPrice[0], *c.stored);
         EXPECT_EQ(s.swSite[0], Maybe(-1));
         EXPECT_EQ(dialogs.texts().back(), "Your software has been distributed as shareware. It will be on ");
     }

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
 
 #include "state/game_state.h"
 
@@ -62,6 +64,90 @@ TEST(ParseNumber, RefusesWhatIsNotANumber) {
     for (const char* text : {"", "   ", "abc", "$", "1e999", "nan", "inf", "--5", "1.2.3", "12abc", ",5",
                              "5,", "-", ".", "(5", "-(5)", "1e5"})
         EXPECT_FALSE(parseNumber(text).has_value()) << '"' << text << '"';
+}
+
+TEST(ParseNumber, ThousandsSeparatorsOnlyInGroupsOfThree) {
+    const struct {
+        const char* text;
+        std::optional<double> value;
+    } cases[] = {
+        {"1,000", 1000},
+        {"$120,000.00", 120000},
+        {"12,345.5", 12345.5},
+        {"1,234,567", 1234567},
+        {"-1,000", -1000},
+        {"($1,000.50)", -1000.5},
+        {"4,99", std::nullopt},
+        {"12,34,5", std::nullopt},
+        {"1,0000", std::nullopt},
+        {"1000,000", std::nullopt},
+        {"1,,000", std::nullopt},
+        {"1,000.5,0", std::nullopt},
+        {",000", std::nullopt},
+        {"1,000,", std::nullopt},
+        {"1.000,5", std::nullopt},
+        {"1e3", std::nullopt},
+        {"+-5", std::nullopt},
+        {"\xd9\xa3", std::nullopt},      // an Arabic-Indic digit three
+        {"\xef\xbc\x95", std::nullopt},  // a full-width five
+        {"1\xc2\xa0"
+         "000",
+         std::nullopt},  // a no-break space inside the number
+        {"999999999999999999999999999999", 1e30},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::optional<double> parsed = parseNumber(c.text);
+        ASSERT_EQ(parsed.has_value(), c.value.has_value());
+        if (c.value) {
+            EXPECT_DOUBLE_EQ(*parsed, *c.value);
+        }
+    }
+    const std::string huge = "1" + std::string(309, '0');  // beyond the largest double
+    EXPECT_FALSE(parseNumber(huge).has_value());
+}
+
+TEST(NumberWriters, NeverFailAndReadBackEveryFiniteValue) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double value;
+        const char* text;
+    } notFinite[] = {{nan, "not a number"}, {inf, "infinity"}, {-inf, "-infinity"}};
+    for (const auto& c : notFinite) {
+        EXPECT_EQ(plainNumber(c.value), c.text);
+        EXPECT_EQ(cashText(c.value), c.text);
+        EXPECT_EQ(moneyText(c.value), c.text);
+    }
+
+    const double largest = std::numeric_limits<double>::max();
+    for (const double x : {largest, -largest, std::nextafter(largest, 0.0), 1.7976931348623e308, 1e308,
+                           std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::min(),
+                           -1e-300, 123456789012345678.0, 0.1}) {
+        SCOPED_TRACE(x);
+        const std::optional<double> back = parseNumber(plainNumber(x));
+        ASSERT_TRUE(back.has_value()) << plainNumber(x);
+        EXPECT_LE(std::fabs(*back - x), std::fabs(x) * 1e-14);
+        EXPECT_FALSE(cashText(x).empty());
+        EXPECT_FALSE(moneyText(x).empty());
+    }
+}
+
+TEST(Cash, AWriteThatIsNotFiniteLeavesTheCash) {
+    GameState s;
+    int shown = 0;
+    s.cash.shown = [&](double) { ++shown; };
+    s.cash.set(100);
+    for (const double bad :
+         {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+        s.cash.set(bad);
+        s.cash.add(bad);
+        EXPECT_EQ(s.cash.value(), 100);
+    }
+    s.cash.add(std::numeric_limits<double>::max());
+    s.cash.add(std::numeric_limits<double>::max());  // would overflow
+    EXPECT_EQ(s.cash.value(), std::numeric_limits<double>::max());
+    EXPECT_EQ(shown, 2);
 }
 
 TEST(Rounding, HalvesGoToEvenAndFloorGoesDown) {
