@@ -4,23 +4,55 @@
 
 namespace quarnel {
 
+namespace {
+
+// The longest line a mail may carry, without its line ending.
+constexpr std::size_t kLongestMailLine = 998;
+
+unsigned char byteAt(std::string_view text, std::size_t i) {
+    return i < text.size() ? static_cast<unsigned char>(text[i]) : 0;
+}
+
+// The length of the line break at i (CR LF counts as one), or 0.
+std::size_t lineBreakAt(std::string_view text, std::size_t i) {
+    const unsigned char c = byteAt(text, i);
+    if (c == '\r' && byteAt(text, i + 1) == '\n') return 2;
+    if (c == '\r' || c == '\n' || c == '\v' || c == '\f' || c == '\t') return 1;
+    // The Unicode line breaks: NEL (C2 85), LINE and PARAGRAPH SEPARATOR (E2 80 A8/A9).
+    if (c == 0xc2 && byteAt(text, i + 1) == 0x85) return 2;
+    if (c == 0xe2 && byteAt(text, i + 1) == 0x80 &&
+        (byteAt(text, i + 2) == 0xa8 || byteAt(text, i + 2) == 0xa9))
+        return 3;
+    return 0;
+}
+
+// Lines no longer than a mail allows, cut between characters, never inside one.
+std::string wrapped(std::string_view text) {
+    std::string out;
+    while (text.size() > kLongestMailLine) {
+        std::size_t cut = kLongestMailLine;
+        while (cut > 0 && (byteAt(text, cut) & 0xc0) == 0x80) --cut;  // not inside a UTF-8 character
+        out += text.substr(0, cut);
+        out += '\n';
+        text.remove_prefix(cut);
+    }
+    out += text;
+    return out;
+}
+
+}  // namespace
+
 std::string singleLine(std::string_view typed) {
     std::string out;
     out.reserve(typed.size());
     for (std::size_t i = 0; i < typed.size(); ++i) {
-        const auto c = static_cast<unsigned char>(typed[i]);
+        if (const std::size_t length = lineBreakAt(typed, i)) {
+            out += ' ';
+            i += length - 1;
+            continue;
+        }
+        const unsigned char c = byteAt(typed, i);
         if (c < 0x20 || c == 0x7f) continue;
-        // The Unicode line breaks: NEL (C2 85), LINE and PARAGRAPH SEPARATOR (E2 80 A8/A9).
-        if (c == 0xc2 && i + 1 < typed.size() && static_cast<unsigned char>(typed[i + 1]) == 0x85) {
-            ++i;
-            continue;
-        }
-        if (c == 0xe2 && i + 2 < typed.size() && static_cast<unsigned char>(typed[i + 1]) == 0x80 &&
-            (static_cast<unsigned char>(typed[i + 2]) == 0xa8 ||
-             static_cast<unsigned char>(typed[i + 2]) == 0xa9)) {
-            i += 2;
-            continue;
-        }
         out += typed[i];
     }
     return out;
@@ -41,7 +73,7 @@ std::string mailMessage(const HighScoreMail& mail) {
            "Content-Type: text/plain; charset=UTF-8\n"
            "Content-Transfer-Encoding: 8bit\n"
            "\n" +
-           singleLine(mail.text) + "\n";
+           wrapped(singleLine(mail.text)) + "\n";
 }
 
 std::string highScoreNotSent(std::string_view reason) {

@@ -18,15 +18,17 @@ struct HighScoreMail {
     std::string text;     // "Name - " name "  Email - " e-mail
 };
 
-// What the player typed, made safe to put in a mail: every line break and
-// other control character is taken out, so it can never start a new header.
+// What the player typed, made safe to put in a mail: every line break or tab
+// becomes a space and every other control character is taken out, so it can
+// never start a new header.
 std::string singleLine(std::string_view typed);
 
 // The high-score mail for the cash and day of the moment and what the player typed.
 HighScoreMail composeHighScore(const GameState& state, std::string_view name, std::string_view email);
 
 // The whole message as a mail program reads it on its standard input: the
-// headers, an empty line and the text, each line ending in a line feed.
+// headers, an empty line and the text, each line ending in a line feed and
+// none longer than 998 characters.
 std::string mailMessage(const HighScoreMail& mail);
 
 // What the player is told when the score could not be sent, with the reason.

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 using namespace quarnel;
 
 TEST(HighScore, SubjectAndTextCarryCashDayNameAndEmail) {
@@ -16,7 +19,7 @@ TEST(HighScore, SubjectAndTextCarryCashDayNameAndEmail) {
          "Name - Mira  Email - mira@example.org"},
         {-300, 0, "", "", "Money - -300  Day - 0", "Name -   Email - "},
         {1e6, 1095, "Ann\r\nBcc: everyone@example.org", "a@b\nX-Evil: 1", "Money - 1000000  Day - 1095",
-         "Name - AnnBcc: everyone@example.org  Email - a@bX-Evil: 1"},
+         "Name - Ann Bcc: everyone@example.org  Email - a@b X-Evil: 1"},
     };
     for (const auto& c : cases) {
         GameState s;
@@ -29,14 +32,15 @@ TEST(HighScore, SubjectAndTextCarryCashDayNameAndEmail) {
     }
 }
 
-TEST(HighScore, TypedTextLosesEveryLineBreak) {
+TEST(HighScore, TypedTextTurnsEveryLineBreakIntoASpace) {
     const struct {
         std::string typed, kept;
     } cases[] = {
         {"plain name", "plain name"},
-        {"a\rb\nc\r\nd", "abcd"},
-        {"tab\there\v\f", "tabhere"},
-        {"x\xc2\x85y\xe2\x80\xa8z\xe2\x80\xa9!", "xyz!"},
+        {"a\rb\nc\r\nd", "a b c d"},
+        {"tab\there\v\f", "tab here  "},
+        {"x\xc2\x85y\xe2\x80\xa8z\xe2\x80\xa9!", "x y z !"},
+        {"bell\a\x1b", "bell"},
         {"Zoë \xe2\x82\xac", "Zoë \xe2\x82\xac"},  // other letters and signs stay
         {std::string("nul\0byte", 8), "nulbyte"},
     };
@@ -52,5 +56,26 @@ TEST(HighScore, MessageHasHeadersThenTheText) {
                                      "Content-Type: text/plain; charset=UTF-8\n"
                                      "Content-Transfer-Encoding: 8bit\n"
                                      "\n"
-                                     "Name - AB: c  Email - \n");
+                                     "Name - A B: c  Email - \n");
+}
+
+TEST(HighScore, NoLineOfTheMessageIsLongerThan998Characters) {
+    GameState s;
+    s.cash.set(-1.7976931348623157e308);
+    s.currentDay = 1e300;
+    const std::string longName =
+        std::string(997, 'a') + "\xc3\xab" + std::string(3000, 'z');  // an e-umlaut at the cut
+    const std::string message = mailMessage(composeHighScore(s, longName, std::string(2000, 'c')));
+    std::size_t lineStart = 0, letters = 0;
+    while (lineStart < message.size()) {
+        const std::size_t end = message.find('\n', lineStart);
+        ASSERT_NE(end, std::string::npos);
+        EXPECT_LE(end - lineStart, 998u);
+        const std::string line = message.substr(lineStart, end - lineStart);
+        EXPECT_FALSE(!line.empty() && (static_cast<unsigned char>(line[0]) & 0xc0) == 0x80)
+            << "cut inside a letter";
+        letters += std::count(line.begin(), line.end(), 'z');
+        lineStart = end + 1;
+    }
+    EXPECT_EQ(letters, 3000u);  // nothing is lost in the wrapping
 }
