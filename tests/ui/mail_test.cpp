@@ -39,7 +39,7 @@ TEST(MailProgram, HandsTheMessageToSendmailOnThePath) {
               "Content-Type: text/plain; charset=UTF-8\n"
               "Content-Transfer-Encoding: 8bit\n"
               "\n"
-              "Name - MiraBcc: all@example.org  Email - mira@example.orgX-Spam: yes\n");
+              "Name - Mira Bcc: all@example.org  Email - mira@example.org X-Spam: yes\n");
 }
 
 TEST(MailProgram, ShellSignsInTheMessageStayText) {
