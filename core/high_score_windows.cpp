@@ -27,12 +27,10 @@ FrmEmailHighScore::FrmEmailHighScore(Session& session, QWidget* parent) : QWidge
 
     auto* fields = new QGridLayout;
     fields->addWidget(new QLabel("Your name:", this), 0, 0);
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName("Text1");
+    Text1 = lineField("Text1", this);
     fields->addWidget(Text1, 0, 1);
     fields->addWidget(new QLabel("Your email:", this), 1, 0);
-    Text2 = new QLineEdit(this);
-    Text2->setObjectName("Text2");
+    Text2 = lineField("Text2", this);
     fields->addWidget(Text2, 1, 1);
     frame.layout->addLayout(fields);
 

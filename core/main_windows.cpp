@@ -84,6 +84,7 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, const QCol
               qreal points = 8) {
     auto* l = new QLabel(text, parent);
     l->setObjectName(name);
+    l->setTextFormat(Qt::PlainText);
     QPalette palette = l->palette();
     palette.setColor(QPalette::WindowText, color);
     l->setPalette(palette);
@@ -153,6 +154,7 @@ FrmMainGame::FrmMainGame(Session& session, QWidget* parent) : QMainWindow(parent
     GameState& state = session_.state();
     state.cash.shown = [field = lblcash](double value) { field->setValue(value); };
     resetForNewGame(state);
+    showEndDay();
 
     placeAtTopCentre(this);
 
@@ -167,6 +169,12 @@ FrmMainGame::FrmMainGame(Session& session, QWidget* parent) : QMainWindow(parent
     tmrSixty->setInterval(59000);
     connect(tmrSixty, &QTimer::timeout, this, &FrmMainGame::sixtySeconds);
     tmrSixty->start();
+    sixtyRetry_ = new QTimer(this);
+    sixtyRetry_->setSingleShot(true);
+    sixtyRetry_->setInterval(250);
+    connect(sixtyRetry_, &QTimer::timeout, this, [this] {
+        if (sixtyPending_) sixtySeconds();
+    });
 
     // The music stops however the program ends.
     session_.onEnding = [previous = std::move(session_.onEnding), self = QPointer<FrmMainGame>(this)] {
@@ -211,6 +219,10 @@ void FrmMainGame::buildLabels(QWidget* desk) {
               Qt::white, 7);
     Label2->setWordWrap(true);
     Label2->setGeometry(4, 70, 350, 54);
+
+    lblEndDay = label(desk, "lblEndDay", "", QColor(190, 190, 190), 7);
+    lblEndDay->setAlignment(Qt::AlignCenter);
+    lblEndDay->setGeometry(356, 80, 124, 16);
 
     Label35 = label(desk, "Label35", "Day 0 ", Qt::white, 10);
     Label35->setAlignment(Qt::AlignCenter);
@@ -332,7 +344,10 @@ void FrmMainGame::buildMenus() {
         connect(a, &QAction::triggered, this, [this, interval = s.interval] { setSpeed(interval); });
     }
     QAction* endDay = entry(file, "mnuEndGameAt", "End Game At ___ Days");
-    connect(endDay, &QAction::triggered, this, [this] { askEndDay(session_.state(), session_.dialogs()); });
+    connect(endDay, &QAction::triggered, this, [this] {
+        askEndDay(session_.state(), session_.dialogs());
+        showEndDay();
+    });
     mnuMusic = entry(file, "mnuMusic", "Music (check = on)");
     mnuMusic->setCheckable(true);
     mnuMusic->setChecked(true);
@@ -444,12 +459,22 @@ void FrmMainGame::showVerdict(const Verdict& verdict) {
 }
 
 void FrmMainGame::sixtySeconds() {
-    if (session_.dialogs().waiting()) return;
+    // A firing that falls while a box waits for the player runs once the box has closed.
+    if (session_.dialogs().waiting()) {
+        sixtyPending_ = true;
+        sixtyRetry_->start();
+        return;
+    }
+    sixtyPending_ = false;
     if (!sixtySecondEvents(session_.state(), session_.dialogs(), session_.random(), mnuMusic->isChecked()))
         return;
     music_.setFile(songFile());
     music_.stop();
     music_.play();
+}
+
+void FrmMainGame::showEndDay() {
+    lblEndDay->setText(qs("Ends on day " + plainNumber(session_.state().endDay)));
 }
 
 void FrmMainGame::setSpeed(int interval) {

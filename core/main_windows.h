@@ -59,6 +59,7 @@ public:
     QLabel* Label34 = nullptr;
     QLabel* lblcompanyname = nullptr;
     QLabel* Label35 = nullptr;
+    QLabel* lblEndDay = nullptr;  // "Ends on day 1095", under the company name
     QLabel* Label20 = nullptr;
     QLabel* Label22 = nullptr;
     QLabel* Image19 = nullptr;
@@ -82,12 +83,15 @@ private:
     void press(PictureButton& button);
     void release(PictureButton& button);
     void setSpeed(int interval);
+    void showEndDay();
     void toggleMusic();
     void exitGame();
     QString songFile() const;
 
     Session& session_;
     MusicPlayer music_;
+    QTimer* sixtyRetry_ = nullptr;  // runs a firing of tmrSixty that fell while a box was open
+    bool sixtyPending_ = false;
     std::vector<PictureButton> buttons_;
 };
 

@@ -35,8 +35,7 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, QRect plac
 }
 
 QLineEdit* field(QWidget* parent, const char* name, int y) {
-    auto* f = new QLineEdit(parent);
-    f->setObjectName(name);
+    auto* f = lineField(name, parent);
     f->setGeometry(kFieldX, y, kWidth - kFieldX - 12, 22);
     return f;
 }
@@ -171,8 +170,8 @@ FrmStartUp2::FrmStartUp2(Session& session, QWidget* parent) : QWidget(parent), s
     Label1 =
         label(this, "Label1",
               "Now that you have a company that is registered with the SCD, it is time to set up the game "
-              "options. Just use your descretion on each of the options below. Note: You will not be able "
-              "to change the options within the game.",
+              "options. Just use your descretion on each of the options below. **Note: You will not be able "
+              "to change the options within the game.**",
               QRect(12, 74, kWidth - 24, 64), 8.5);
     Label1->setWordWrap(true);
 

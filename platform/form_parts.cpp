@@ -4,7 +4,9 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QWidget>
 
@@ -94,6 +96,26 @@ QPushButton* namedButton(const QString& name, const QString& text, QWidget* pare
     button->setObjectName(name);
     button->setAutoDefault(false);
     return button;
+}
+
+QLineEdit* lineField(const QString& name, QWidget* parent) {
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(name);
+    keepOnOneLine(field);
+    return field;
+}
+
+void keepOnOneLine(QLineEdit* field) {
+    QObject::connect(field, &QLineEdit::textChanged, field, [field](const QString& text) {
+        static const QRegularExpression lineBreaks("[\\r\\n\\x{85}\\x{2028}\\x{2029}]");
+        if (!text.contains(lineBreaks)) return;
+        const int cursor = field->cursorPosition();
+        const int before = static_cast<int>(text.left(cursor).count(lineBreaks));
+        QString oneLine = text;
+        oneLine.remove(lineBreaks);
+        field->setText(oneLine);
+        field->setCursorPosition(cursor - before);
+    });
 }
 
 void placeAtTopCentre(QWidget* window, int below) {

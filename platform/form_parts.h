@@ -14,6 +14,7 @@
 class QBoxLayout;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
 class QWidget;
@@ -73,6 +74,10 @@ QComboBox* promptList(const QString& name, const QString& prompt, const QStringL
 std::optional<int> selectedIndex(const QComboBox* list);
 
 QPushButton* namedButton(const QString& name, const QString& text, QWidget* parent);
+
+// A one-line text field: line breaks typed or pasted into it are dropped.
+QLineEdit* lineField(const QString& name, QWidget* parent);
+void keepOnOneLine(QLineEdit* field);
 
 // Places a window `below` pixels under the top edge of its screen, centred horizontally.
 void placeAtTopCentre(QWidget* window, int below = 0);

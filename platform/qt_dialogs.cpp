@@ -35,6 +35,7 @@ struct Waiting {
 void QtDialogs::message(const std::string& text, MessageIcon icon, const std::string& title) {
     Waiting waiting(depth_);
     QMessageBox box(qtIcon(icon), q(title), q(text), QMessageBox::Ok, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);  // names the player typed show as typed, never as markup
     box.exec();
 }
 
@@ -44,6 +45,7 @@ bool QtDialogs::ask(const std::string& text, QuestionButtons buttons, MessageIco
     const auto choices = buttons == QuestionButtons::YesNo ? QMessageBox::Yes | QMessageBox::No
                                                            : QMessageBox::Ok | QMessageBox::Cancel;
     QMessageBox box(qtIcon(icon), q(title), q(text), choices, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
     const int answer = box.exec();
     return answer == QMessageBox::Yes || answer == QMessageBox::Ok;
 }

@@ -59,8 +59,7 @@ CreationWindowBase::CreationWindowBase(Session& session, CreationWindow window, 
     cbocategory = promptList("cbocategory", qs(kCategoryPrompt), listOf(kCategoryTexts), this);
     cbotype = promptList("cbotype", qs(kTypePrompt), {}, this);
     cbocomplexity = promptList("cbocomplexity", qs(kComplexityPrompt), listOf(kComplexityTexts), this);
-    txtname = new QLineEdit(this);
-    txtname->setObjectName("txtname");
+    txtname = lineField("txtname", this);
     Check1 = namedCheck("Check1", "Make demo/trial version", this);
     chkProfessionalRecorders = namedCheck(
         "chkProfessionalRecorders",

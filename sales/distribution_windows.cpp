@@ -53,8 +53,7 @@ FrmDistribute::FrmDistribute(Session& session, QWidget* parent) : QWidget(parent
 
     auto* priceRow = new QHBoxLayout;
     priceRow->addWidget(caption(this, "Distribute Price"));
-    txtprice = new QLineEdit(this);
-    txtprice->setObjectName("txtprice");
+    txtprice = lineField("txtprice", this);
     priceRow->addWidget(txtprice);
     layout->addLayout(priceRow);
 

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
@@ -405,4 +406,39 @@ TEST(FrmMainGame, CloseBoxEndsTheProgram) {
     m.w->close();
     EXPECT_TRUE(m.t.programEnded);
     EXPECT_FALSE(m.w->SimpleMM2().playing());
+}
+
+TEST(FrmMainGame, AnEventFiringDuringABoxRunsOnceTheBoxCloses) {
+    auto dialogs = std::make_unique<WaitingDialogs>();
+    WaitingDialogs* boxes = dialogs.get();
+    Session session(std::move(dialogs), std::make_unique<test::ScriptedRandom>(), QUARNEL_ASSETS_DIR);
+    auto* w = new FrmMainGame(session);
+    session.adopt(w);
+    session.state().salesMood = "almost";
+
+    boxes->wait = true;
+    w->sixtySeconds();
+    EXPECT_EQ(session.state().salesMood, "almost");
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 600) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(session.state().salesMood, "almost") << "still waiting for the player";
+
+    boxes->wait = false;
+    clock.restart();
+    while (session.state().salesMood == "almost" && clock.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(session.state().salesMood, "") << "the held firing ran";
+}
+
+TEST(FrmMainGame, TheEndDayShowsBesideTheDay) {
+    MainWindow m;
+    EXPECT_EQ(m.w->lblEndDay->text(), "Ends on day 1095");
+    m.t.dialogs->type("400");
+    m.w->findChild<QAction*>("mnuEndGameAt")->trigger();
+    EXPECT_EQ(m.w->lblEndDay->text(), "Ends on day 400");
+    EXPECT_EQ(m.w->Label35->text(), "Day 0 ");
+    m.t.dialogs->type("abc");
+    m.w->findChild<QAction*>("mnuEndGameAt")->trigger();
+    EXPECT_EQ(m.w->lblEndDay->text(), "Ends on day 400");
 }

@@ -85,7 +85,7 @@ TEST(FrmStartUp2, ControlsAndPresets) {
     EXPECT_FALSE(w->isVisible());
     EXPECT_TRUE(named<QLabel>(w, "Label1")
                     ->text()
-                    .endsWith("You will not be able to change the options within the game."));
+                    .endsWith("**Note: You will not be able to change the options within the game.**"));
     const std::pair<const char*, QStringList> lists[] = {
         {"cbodiff", {"Easy", "Medium", "Hard"}},
         {"cboretailers", {"Lenient", "Picky", "Extremely Picky"}},
