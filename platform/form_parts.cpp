@@ -2,8 +2,10 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -19,11 +21,44 @@ QString qs(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+namespace {
+
+// A window of fixed width takes the height its wrapped texts need at that
+// width; Qt would size it for the width its texts would like instead.
+class HeightForWidth : public QObject {
+public:
+    explicit HeightForWidth(QWidget* window) : QObject(window), window_(window) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && (event->type() == QEvent::Show || event->type() == QEvent::LayoutRequest))
+            fit();
+        return false;
+    }
+
+private:
+    void fit() {
+        QLayout* layout = window_->layout();
+        if (!layout || !layout->hasHeightForWidth()) return;
+        const int height = layout->totalHeightForWidth(window_->width());
+        if (height > 0 && height != window_->minimumHeight()) {
+            window_->setMinimumHeight(height);
+            if (window_->height() < height) window_->resize(window_->width(), height);
+        }
+    }
+
+    QWidget* window_;
+};
+
+}  // namespace
+
 FormFrame standardFrame(QWidget* window, Session& session, WindowId id, const FrameText& text) {
     window->setObjectName(qs(windowName(id)));
     window->setWindowTitle(text.caption);
     paintBlack(window);
-    if (text.width > 0) window->setFixedWidth(text.width);
+    if (text.width > 0) {
+        window->setFixedWidth(text.width);
+        window->installEventFilter(new HeightForWidth(window));
+    }
 
     FormFrame frame;
     frame.layout = new QVBoxLayout(window);
