@@ -36,6 +36,7 @@ FrmWinLoss::FrmWinLoss(Session& session, QWidget* parent)
     List1->setObjectName("List1");
     List1->setStyleSheet("QListWidget { color: red; background: #ffffe0; }");
     List1->setFixedHeight(90);
+    keepNarrow(List1);
     frame.layout->addWidget(List1);
 
     Image1 = new QLabel(this);
@@ -60,7 +61,7 @@ void FrmWinLoss::present(const Verdict& verdict) {
 void FrmWinLoss::showVerdict() {
     Label2->setText(qs(verdict_.letter));
     List1->clear();
-    for (const auto& line : verdict_.statistics) List1->addItem(qs(line));
+    for (const auto& line : verdict_.statistics) addName(List1, qs(line));
     const QPixmap picture(session_.assetPath(qs(verdict_.pictureFile)));
     if (picture.isNull())
         Image1->clear();

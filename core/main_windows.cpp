@@ -434,7 +434,7 @@ void FrmMainGame::release(PictureButton& b) {
 }
 
 void FrmMainGame::showCompanyName(const QString& caption) {
-    lblcompanyname->setText(caption);
+    showName(lblcompanyname, caption);
 }
 
 void FrmMainGame::loadLogo(const QString& fileName) {

@@ -7,10 +7,13 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStyledItemDelegate>
 #include <QWidget>
+#include <algorithm>
 
 #include "platform/session.h"
 #include "platform/window_look.h"
@@ -131,6 +134,52 @@ QPushButton* namedButton(const QString& name, const QString& text, QWidget* pare
     button->setObjectName(name);
     button->setAutoDefault(false);
     return button;
+}
+
+namespace {
+
+// Entries no wider than the list, so the view cuts long names short instead of scrolling.
+class FitToViewDelegate : public QStyledItemDelegate {
+public:
+    explicit FitToViewDelegate(QAbstractItemView* view) : QStyledItemDelegate(view), view_(view) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setWidth(std::min(size.width(), view_->viewport()->width()));
+        return size;
+    }
+
+private:
+    QAbstractItemView* view_;
+};
+
+}  // namespace
+
+void keepNarrow(QComboBox* list) {
+    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    list->setMinimumContentsLength(20);
+    list->view()->setTextElideMode(Qt::ElideRight);
+}
+
+void keepNarrow(QListWidget* list) {
+    list->setTextElideMode(Qt::ElideRight);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setItemDelegate(new FitToViewDelegate(list));
+}
+
+void addName(QComboBox* list, const QString& name) {
+    list->addItem(name);
+    list->setItemData(list->count() - 1, name, Qt::ToolTipRole);
+}
+
+void addName(QListWidget* list, const QString& name) {
+    auto* item = new QListWidgetItem(name, list);
+    item->setToolTip(name);
+}
+
+void showName(QLabel* label, const QString& name) {
+    label->setText(label->fontMetrics().elidedText(name, Qt::ElideRight, label->width()));
+    label->setToolTip(name);
 }
 
 QLineEdit* lineField(const QString& name, QWidget* parent) {

@@ -15,6 +15,7 @@ class QBoxLayout;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QVBoxLayout;
 class QWidget;
@@ -74,6 +75,15 @@ QComboBox* promptList(const QString& name, const QString& prompt, const QStringL
 std::optional<int> selectedIndex(const QComboBox* list);
 
 QPushButton* namedButton(const QString& name, const QString& text, QWidget* parent);
+
+// Lists and labels that show names the player typed keep their window's
+// size: what does not fit is cut short with "...", and the whole name shows
+// as the entry's tooltip.
+void keepNarrow(QComboBox* list);
+void keepNarrow(QListWidget* list);
+void addName(QComboBox* list, const QString& name);
+void addName(QListWidget* list, const QString& name);
+void showName(QLabel* label, const QString& name);
 
 // A one-line text field: line breaks typed or pasted into it are dropped.
 QLineEdit* lineField(const QString& name, QWidget* parent);

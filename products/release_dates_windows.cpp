@@ -23,7 +23,8 @@ FrmReleaseDate::FrmReleaseDate(Session& session, QWidget* parent) : QWidget(pare
     // The list is built only when the window opens.
     List1 = new QListWidget(this);
     List1->setObjectName("List1");
-    for (const std::string& line : releaseDateLines(session.state())) List1->addItem(qs(line));
+    keepNarrow(List1);
+    for (const std::string& line : releaseDateLines(session.state())) addName(List1, qs(line));
     frame.layout->addWidget(List1);
 
     Command1 = namedButton("Command1", "OK", this);

@@ -63,7 +63,8 @@ FrmDistribute::FrmDistribute(Session& session, QWidget* parent) : QWidget(parent
 
     // The finished products that wait for distribution, as they stand now.
     entries_ = distributableProducts(session_.state());
-    for (const auto& entry : entries_) cbosoftware->addItem(qs(entry.entryName));
+    keepNarrow(cbosoftware);
+    for (const auto& entry : entries_) addName(cbosoftware, qs(entry.entryName));
     cbosoftware->setCurrentIndex(-1);
     for (const auto& name : distributionMethodNames()) cbodistribution->addItem(qs(name));
     cbodistribution->setCurrentIndex(-1);

@@ -1,0 +1,127 @@
+// Names the player typed, wherever the game shows them: as typed, never as
+// markup, and never wider than their window.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <string>
+
+#include "core/main_windows.h"
+#include "platform/form_parts.h"
+#include "platform/qt_dialogs.h"
+#include "products/release_dates_windows.h"
+#include "sales/distribution_windows.h"
+#include "support/ui_session.h"
+
+using namespace quarnel;
+
+namespace {
+
+// A finished product, not yet distributed, under the given name.
+void finishedProduct(GameState& s, const std::string& name) {
+    s.projName[0] = name;
+    s.projDoneDay[0] = 0;
+    s.projQuality[0] = 5;
+}
+
+// The text a message box shows for `text`, and whether it reads it as plain text.
+std::pair<QString, Qt::TextFormat> messageBoxShowing(const std::string& text) {
+    QtDialogs dialogs;
+    std::pair<QString, Qt::TextFormat> seen{QString(), Qt::AutoText};
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                seen = {box->text(), box->textFormat()};
+                box->button(QMessageBox::Ok)->click();
+                return;
+            }
+    });
+    dialogs.message(text);
+    return seen;
+}
+
+}  // namespace
+
+TEST(TypedNames, MarkupIsShownAsTyped) {
+    const std::string name = "<b>X</b> & <i>Co</i>";
+    const QString shown = QString::fromStdString(name);
+
+    const auto [boxText, boxFormat] = messageBoxShowing(name + " will be made!");
+    EXPECT_EQ(boxText, shown + " will be made!");
+    EXPECT_EQ(boxFormat, Qt::PlainText);
+
+    test::TestSession t;
+    auto* main = new FrmMainGame(*t);
+    t->adopt(main);
+    main->showCompanyName("<b>X</b>");
+    EXPECT_EQ(main->lblcompanyname->text(), "<b>X</b>");
+    EXPECT_EQ(main->lblcompanyname->textFormat(), Qt::PlainText);
+
+    finishedProduct(t.state(), name);
+    auto* distribute = t->show<FrmDistribute>();
+    EXPECT_EQ(distribute->cbosoftware->itemText(0), shown);
+    auto* dates = t->show<FrmReleaseDate>();
+    ASSERT_GE(dates->List1->count(), 1);
+    EXPECT_TRUE(dates->List1->item(0)->text().contains(shown));
+}
+
+TEST(TypedNames, LongNamesKeepTheirWindowsSize) {
+    const struct {
+        const char* what;
+        std::string name;
+    } cases[] = {
+        {"forty letters", std::string(40, 'W')},
+        {"ten thousand letters", std::string(10000, 'W')},
+        {"ten thousand without breaks", std::string(5000, 'a') + std::string(5000, 'W')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TestSession t;
+        finishedProduct(t.state(), "Short");
+        const int usualWidth = t->show<FrmDistribute>()->sizeHint().width();
+        t->find<FrmDistribute>()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        finishedProduct(t.state(), c.name);
+        auto* distribute = t->show<FrmDistribute>();
+        QCoreApplication::processEvents();
+        EXPECT_LE(distribute->width(), usualWidth + 60);
+        EXPECT_TRUE(distribute->rect().contains(distribute->Command1->geometry()));
+        EXPECT_EQ(distribute->cbosoftware->itemData(0, Qt::ToolTipRole).toString().size(),
+                  static_cast<qsizetype>(c.name.size()));
+
+        auto* dates = t->show<FrmReleaseDate>();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dates->width(), 420);
+        EXPECT_TRUE(dates->List1->item(0)->toolTip().contains(QString::fromStdString(c.name)));
+
+        auto* main = new FrmMainGame(*t);
+        t->adopt(main);
+        main->showCompanyName(QString::fromStdString(c.name));
+        const QLabel* label = main->lblcompanyname;
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width());
+        EXPECT_EQ(label->toolTip().size(), static_cast<qsizetype>(c.name.size()));
+    }
+}
+
+TEST(TypedNames, LineBreaksAreDroppedFromOneLineFields) {
+    QWidget parent;
+    QLineEdit* field = lineField("txtname", &parent);
+    const std::pair<QString, QString> cases[] = {
+        {"Zeta\r\nSoft", "ZetaSoft"},
+        {"One\nTwo\rThree", "OneTwoThree"},
+        {QString("A") + QChar(0x2028) + "B" + QChar(0x2029) + "C" + QChar(0x85), "ABC"},
+        {"Plain name", "Plain name"},
+    };
+    for (const auto& [typed, kept] : cases) {
+        field->clear();
+        field->insert(typed);  // as typing or pasting does
+        EXPECT_EQ(field->text(), kept) << typed.toStdString();
+    }
+}
