@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev libgl-dev
   libfluidsynth-dev timgm6mb-soundfont
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core xvfb xauth xfonts-base imagemagick xdotool
+  fonts-dejavu-core fonts-wqy-microhei fonts-symbola xvfb xauth xfonts-base imagemagick xdotool
 )
 
 missing=()

@@ -4,6 +4,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFont>
+#include <QFontDatabase>
+#include <QRawFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -123,5 +126,18 @@ TEST(TypedNames, LineBreaksAreDroppedFromOneLineFields) {
         field->clear();
         field->insert(typed);  // as typing or pasting does
         EXPECT_EQ(field->text(), kept) << typed.toStdString();
+    }
+}
+
+TEST(TypedNames, ChineseJapaneseKoreanAndEmojiHaveAFont) {
+    // The install script brings the fonts; without them these names show as empty boxes.
+    const std::pair<const char*, char32_t> letters[] = {
+        {"Chinese", U'\u6f22'}, {"Japanese", U'\u304b'}, {"Korean", U'\ud55c'}, {"emoji", U'\U0001F600'}};
+    const QStringList families = QFontDatabase::families();
+    for (const auto& [script, letter] : letters) {
+        bool covered = false;
+        for (const QString& family : families)
+            if (QRawFont::fromFont(QFont(family)).supportsCharacter(letter)) covered = true;
+        EXPECT_TRUE(covered) << script;
     }
 }
