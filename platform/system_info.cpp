@@ -1,0 +1,52 @@
+#include "platform/system_info.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace quarnel {
+
+namespace {
+
+QStringList absoluteFolders(const QString& path) {
+    QStringList folders;
+    for (const QString& folder : path.split(QDir::listSeparator(), Qt::SkipEmptyParts)) {
+        if (QDir::isAbsolutePath(folder)) folders << folder;
+    }
+    return folders;
+}
+
+}  // namespace
+
+const QStringList& SystemInfoLauncher::knownTools() {
+    static const QStringList tools{
+        "msinfo32",   // Windows
+        "hardinfo2",  // GTK desktops
+        "hardinfo",
+        "kinfocenter",  // KDE
+        "cpu-x",       "gnome-system-monitor", "mate-system-monitor",
+    };
+    return tools;
+}
+
+QString SystemInfoLauncher::locate(const QString& path) {
+    const QStringList folders = absoluteFolders(path);
+    // With no folders Qt would search the PATH itself, so stop here.
+    if (folders.isEmpty()) return {};
+    for (const QString& tool : knownTools()) {
+        const QString found = QStandardPaths::findExecutable(tool, folders);
+        if (!found.isEmpty()) return found;
+    }
+    return {};
+}
+
+QString SystemInfoLauncher::locate() {
+    return locate(QString::fromLocal8Bit(qgetenv("PATH")));
+}
+
+bool SystemInfoLauncher::launch() {
+    const QString tool = locate();
+    return !tool.isEmpty() && QProcess::startDetached(tool, {});
+}
+
+}  // namespace quarnel
