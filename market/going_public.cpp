@@ -35,21 +35,21 @@ std::string goPublicQuestion(double amount) {
     return "By going public, you will make " + moneyText(amount) + "! Proceed?";
 }
 
-GoPublicOutcome goPublic(GameState& state, Dialogs& dialogs, Random& random, const std::string& symbol) {
+WindowAfter goPublic(GameState& state, Dialogs& dialogs, Random& random, const std::string& symbol) {
     if (!state.stockPrice.empty()) {
         dialogs.message(kAlreadyListed);
-        return GoPublicOutcome::AlreadyListed;
+        return WindowAfter::Close;
     }
     const double price = listingPrice(state.cash.value());
     state.sharesTraded = intFloor(random.next() * 1000);
     const double amount = price * state.sharesTraded.num();
     if (!dialogs.ask(goPublicQuestion(amount), QuestionButtons::YesNo, MessageIcon::None, kGoPublicTitle)) {
-        return GoPublicOutcome::Declined;
+        return WindowAfter::Close;
     }
     state.stockPrice = price;
     state.stockSymbol = symbol;
     state.cash.add(amount);
-    return GoPublicOutcome::Listed;
+    return WindowAfter::Close;
 }
 
 }  // namespace quarnel

@@ -9,6 +9,7 @@
 #include "state/dialogs.h"
 #include "state/game_state.h"
 #include "state/random.h"
+#include "state/window_id.h"
 
 namespace quarnel {
 
@@ -31,15 +32,10 @@ double listingPrice(double cash);
 // "By going public, you will make $19,980.00! Proceed?"
 std::string goPublicQuestion(double amount);
 
-enum class GoPublicOutcome {
-    AlreadyListed,  // refused: the company has a share price already
-    Declined,       // the player said No; the shares drawn stay drawn
-    Listed
-};
-
-// Lists the company under `symbol`. The number of shares traded is drawn
+// Lists the company under `symbol` when the player says Yes. A company that
+// has a share price already is refused. The number of shares traded is drawn
 // before the player is asked, so a No keeps the new draw. The window closes
 // whatever the outcome.
-GoPublicOutcome goPublic(GameState& state, Dialogs& dialogs, Random& random, const std::string& symbol);
+WindowAfter goPublic(GameState& state, Dialogs& dialogs, Random& random, const std::string& symbol);
 
 }  // namespace quarnel

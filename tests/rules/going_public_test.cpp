@@ -66,7 +66,7 @@ TEST(GoingPublic, PriceAmountAndCashOnYes) {
         ScriptedRandom random{c.draw};
         random.strict();
 
-        EXPECT_EQ(goPublic(s, dialogs, random, "ACT"), GoPublicOutcome::Listed);
+        EXPECT_EQ(goPublic(s, dialogs, random, "ACT"), WindowAfter::Close);
 
         ASSERT_EQ(dialogs.shown.size(), 1u);
         EXPECT_EQ(dialogs.shown[0].kind, Kind::Question);
@@ -88,7 +88,7 @@ TEST(GoingPublic, NoKeepsTheNewShareDrawAndNothingElse) {
     dialogs.answer(false);
     ScriptedRandom random{0.3};
 
-    EXPECT_EQ(goPublic(s, dialogs, random, "ACT"), GoPublicOutcome::Declined);
+    EXPECT_EQ(goPublic(s, dialogs, random, "ACT"), WindowAfter::Close);
 
     EXPECT_EQ(s.sharesTraded.num(), 300);
     EXPECT_TRUE(s.stockPrice.empty());
@@ -115,7 +115,7 @@ TEST(GoingPublic, ASecondListingIsRefusedWithoutADraw) {
         ScriptedDialogs dialogs;
         ScriptedRandom random;
 
-        EXPECT_EQ(goPublic(s, dialogs, random, "NEW"), GoPublicOutcome::AlreadyListed);
+        EXPECT_EQ(goPublic(s, dialogs, random, "NEW"), WindowAfter::Close);
 
         EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Sorry, you already have a stock listing."});
         EXPECT_EQ(dialogs.shown[0].kind, Kind::Message);
@@ -132,10 +132,10 @@ TEST(GoingPublic, AfterYesASecondTryIsRefused) {
     ScriptedDialogs dialogs;
     dialogs.answer(true);
     ScriptedRandom random{0.9999};
-    ASSERT_EQ(goPublic(s, dialogs, random, "ACT"), GoPublicOutcome::Listed);
+    ASSERT_EQ(goPublic(s, dialogs, random, "ACT"), WindowAfter::Close);
     dialogs.clear();
 
-    EXPECT_EQ(goPublic(s, dialogs, random, "ACT"), GoPublicOutcome::AlreadyListed);
+    EXPECT_EQ(goPublic(s, dialogs, random, "ACT"), WindowAfter::Close);
     EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Sorry, you already have a stock listing."});
 }
 
@@ -149,7 +149,7 @@ TEST(GoingPublic, TheClockMovesTheStockOnlyUnderASymbol) {
         ScriptedDialogs dialogs;
         dialogs.answer(true);
         ScriptedRandom listing{0.5};
-        ASSERT_EQ(goPublic(s, dialogs, listing, symbol), GoPublicOutcome::Listed);
+        ASSERT_EQ(goPublic(s, dialogs, listing, symbol), WindowAfter::Close);
 
         ScriptedRandom days;
         days.fallback(0.25);
@@ -158,6 +158,6 @@ TEST(GoingPublic, TheClockMovesTheStockOnlyUnderASymbol) {
         EXPECT_EQ(s.stockPriceShown.empty(), symbol.empty());
         EXPECT_EQ(s.sharesTraded.num() == 500, symbol.empty());
         dialogs.clear();
-        EXPECT_EQ(goPublic(s, dialogs, listing, "XYZ"), GoPublicOutcome::AlreadyListed);
+        EXPECT_EQ(goPublic(s, dialogs, listing, "XYZ"), WindowAfter::Close);
     }
 }

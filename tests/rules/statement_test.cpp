@@ -38,7 +38,7 @@ TEST(Statement, TheFirstMonthOfASmallCompany) {
     GameState s;
     s.cash.set(250000);
     ScriptedDialogs dialogs;
-    ASSERT_EQ(buySoftware(s, dialogs, ToolLine::Programming, 0), BuyOutcome::Bought);
+    buySoftware(s, dialogs, ToolLine::Programming, 0);
     s.cash.add(-3000);
     appendStatement(s, "Lousy Office Purchases: (3000)");
     s.currentDay = 30;
