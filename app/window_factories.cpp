@@ -2,8 +2,13 @@
 
 #include <utility>
 
+#include "core/budget_windows.h"
 #include "core/end_of_game_windows.h"
+#include "core/help_windows.h"
 #include "core/high_score_windows.h"
+#include "core/statement_windows.h"
+#include "market/going_public_windows.h"
+#include "market/stats_windows.h"
 #include "products/creation_windows.h"
 #include "products/release_dates_windows.h"
 #include "products/software_shop_windows.h"
@@ -42,6 +47,12 @@ const std::pair<WindowId, WindowFactory> kFactories[] = {
     {WindowId::FrmMakeWebPage, build<FrmMakeWebPage>},
     {WindowId::FrmAdvertise, build<FrmAdvertise>},
     {WindowId::FrmAffiliate, build<FrmAffiliate>},
+    {WindowId::FrmGoPublic, build<FrmGoPublic>},
+    {WindowId::FrmGetStats, build<FrmGetStats>},
+    {WindowId::FrmStatement, build<FrmStatement>},
+    {WindowId::FrmBudget, build<FrmBudget>},
+    {WindowId::FrmContent, build<FrmContent>},
+    {WindowId::frmAbout, build<frmAbout>},
 };
 
 WindowFactories byId() {

@@ -390,6 +390,8 @@ void FrmMainGame::buildMenus() {
     entry(commands, "mnuGetEmployeeCount", "Get Employee Count", WindowId::FrmEmployeeCount);
     entry(commands, "mnuGetStats", "Get Stats", WindowId::FrmGetStats);
     entry(commands, "mnuGoPublic", "Go Public", WindowId::FrmGoPublic);
+    entry(commands, "mnuViewStatement", "View Statement", WindowId::FrmStatement);
+    entry(commands, "mnuFigureOutBudget", "Figure Out Budget", WindowId::FrmBudget);
 
     // A menu-bar item with no menu of its own.
     QAction* software = bar->addAction("Get Software For Business");

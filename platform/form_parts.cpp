@@ -209,4 +209,13 @@ void placeAtTopCentre(QWidget* window, int below) {
     window->move(area.x() + (area.width() - window->frameGeometry().width()) / 2, area.y() + below);
 }
 
+void centreOnScreen(QWidget* window) {
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    window->move(area.x() + (area.width() - frame.width()) / 2,
+                 area.y() + (area.height() - frame.height()) / 2);
+}
+
 }  // namespace quarnel

@@ -92,4 +92,7 @@ void keepOnOneLine(QLineEdit* field);
 // Places a window `below` pixels under the top edge of its screen, centred horizontally.
 void placeAtTopCentre(QWidget* window, int below = 0);
 
+// Places a window in the middle of its screen.
+void centreOnScreen(QWidget* window);
+
 }  // namespace quarnel

@@ -223,7 +223,7 @@ TEST(FrmMainGame, Menus) {
           "Order VP To", "Set Receptionist's Attitude", "Look At Tips", "Order Testers To"}},
         {"mnuCommands",
          {"Distribute Computer Apps", "Find Package Completion Date", "Get Employee Count", "Get Stats",
-          "Go Public"}},
+          "Go Public", "View Statement", "Figure Out Budget"}},
         {"mnuHelp", {"Contents", "About"}},
     };
     for (const auto& [name, entries] : menus) {
@@ -273,6 +273,8 @@ TEST(FrmMainGame, MenuEntriesOpenTheirWindows) {
         {"mnuGetEmployeeCount", "FrmEmployeeCount"},
         {"mnuGetStats", "FrmGetStats"},
         {"mnuGoPublic", "FrmGoPublic"},
+        {"mnuViewStatement", "FrmStatement"},
+        {"mnuFigureOutBudget", "FrmBudget"},
         {"mnuGetSoftware", "FrmBuySoftware"},
         {"mnuContents", "FrmContent"},
         {"mnuAbout", "frmAbout"},

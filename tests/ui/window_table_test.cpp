@@ -28,14 +28,13 @@ constexpr WindowId kBuiltAtStart[] = {WindowId::FrmStartUp, WindowId::FrmStartUp
 
 // Windows the game does not have yet. This list only shrinks.
 constexpr WindowId kNotBuiltYet[] = {
-    WindowId::FrmStatement,       WindowId::FrmBudget,           WindowId::FrmContent,
-    WindowId::frmAbout,           WindowId::FrmHireProgrammer,   WindowId::FrmHireArtists,
-    WindowId::FrmHireSoundMakers, WindowId::FrmHireMarketing,    WindowId::FrmHireVP,
-    WindowId::FrmHireAccountant,  WindowId::FrmHireReceptionist, WindowId::FrmHireAdvisor,
-    WindowId::FrmHireTesters,     WindowId::FrmBuyOffices,       WindowId::FrmFire,
-    WindowId::FrmTrain,           WindowId::FrmLearnProduct,     WindowId::FrmOrderVPTo,
-    WindowId::FrmRecepAttitude,   WindowId::FrmAdvisorTips,      WindowId::FrmSetMBudget,
-    WindowId::FrmEmployeeCount,   WindowId::FrmGoPublic,         WindowId::FrmGetStats,
+    WindowId::FrmHireProgrammer,   WindowId::FrmHireArtists, WindowId::FrmHireSoundMakers,
+    WindowId::FrmHireMarketing,    WindowId::FrmHireVP,      WindowId::FrmHireAccountant,
+    WindowId::FrmHireReceptionist, WindowId::FrmHireAdvisor, WindowId::FrmHireTesters,
+    WindowId::FrmBuyOffices,       WindowId::FrmFire,        WindowId::FrmTrain,
+    WindowId::FrmLearnProduct,     WindowId::FrmOrderVPTo,   WindowId::FrmRecepAttitude,
+    WindowId::FrmAdvisorTips,      WindowId::FrmSetMBudget,  WindowId::FrmEmployeeCount,
+
 };
 
 template <std::size_t N>
@@ -142,6 +141,6 @@ TEST(WindowTable, EveryMenuEntryOpensItsWindow) {
         EXPECT_EQ(openWindows(), expectedAfterOpening(*id));
         ++entries;
     }
-    EXPECT_EQ(entries, 26);  // every entry that opens a window
+    EXPECT_EQ(entries, 28);  // every entry that opens a window
     closeOpenWindows();
 }

@@ -1,0 +1,140 @@
+#include "core/help_windows.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "core/about.h"
+#include "platform/form_parts.h"
+#include "platform/hyperlink_label.h"
+#include "platform/session.h"
+#include "platform/system_info.h"
+#include "platform/window_look.h"
+
+namespace quarnel {
+
+namespace {
+
+// A horizontal etched line: a white line over a grey one.
+QFrame* etchedLine(QWidget* parent) {
+    auto* line = new QFrame(parent);
+    line->setObjectName("Line1");
+    line->setFixedHeight(2);
+    line->setStyleSheet(
+        "QFrame#Line1 { border: none; border-top: 1px solid white; border-bottom: 1px solid gray; }");
+    return line;
+}
+
+}  // namespace
+
+FrmContent::FrmContent(Session& session, QWidget* parent) : QWidget(parent), session_(session) {
+    const FormFrame frame = standardFrame(this, session, WindowId::FrmContent,
+                                          {.caption = "Help File Contents",
+                                           .title = "Help File Contents",
+                                           .description = "",
+                                           .width = 334,
+                                           .titleName = "Label1"});
+    Label1 = frame.title;
+    Label1->setAlignment(Qt::AlignHCenter);
+    QFont titleFont = Label1->font();
+    titleFont.setPointSizeF(22.5);
+    Label1->setFont(titleFont);
+
+    csHyperlink1 = new HyperlinkLabel("View Help File", this);
+    csHyperlink1->setObjectName("csHyperlink1");
+    QFont linkFont = csHyperlink1->font();
+    linkFont.setPointSize(12);
+    linkFont.setUnderline(true);
+    csHyperlink1->setFont(linkFont);
+    csHyperlink1->setStyleSheet("color: #80ffff; background: black;");
+    csHyperlink1->setAlignment(Qt::AlignHCenter);
+    csHyperlink1->setUrl(QUrl::fromLocalFile(session.assetPath(qs(kHelpFileName))));
+    frame.layout->addWidget(csHyperlink1);
+    connect(csHyperlink1, &HyperlinkLabel::openFailed, this,
+            [this](const QUrl&, bool fileMissing) { tellWhyNotOpened(fileMissing); });
+
+    Command1 = namedButton("Command1", "OK", this);
+    frame.layout->addWidget(Command1, 0, Qt::AlignHCenter);
+    connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void FrmContent::tellWhyNotOpened(bool fileMissing) {
+    const std::string file = csHyperlink1->url().toLocalFile().toStdString();
+    if (fileMissing) {
+        session_.dialogs().message(
+            "The help file could not be found. It belongs in the game's folder: " + file,
+            MessageIcon::Warning);
+    } else {
+        session_.dialogs().message(
+            "No program on this computer could open the help file. You can open it in a web browser "
+            "yourself: " +
+                file,
+            MessageIcon::Warning);
+    }
+}
+
+frmAbout::frmAbout(Session& session, QWidget* parent) : QDialog(parent), session_(session) {
+    setObjectName(qs(windowName(WindowId::frmAbout)));
+    setWindowTitle(qs(aboutCaption()));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    paintBlack(this);
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName("Image1");
+    Image1->setPixmap(
+        QPixmap(session.assetPath("icon.png")).scaled(48, 48, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    lblTitle = new QLabel(qs(kGameTitle), this);
+    lblTitle->setObjectName("lblTitle");
+    QFont titleFont = lblTitle->font();
+    titleFont.setPointSize(18);
+    titleFont.setBold(true);
+    lblTitle->setFont(titleFont);
+    lblTitle->setAlignment(Qt::AlignHCenter);
+    lblVersion = new QLabel(qs(versionLine()), this);
+    lblVersion->setObjectName("lblVersion");
+    lblVersion->setAlignment(Qt::AlignHCenter);
+    lblDescription = textLabel(qs(kAboutDescription), this, "lblDescription");
+    Line1 = etchedLine(this);
+
+    cmdOK = new QPushButton("OK", this);
+    cmdOK->setObjectName("cmdOK");
+    cmdOK->setDefault(true);
+    cmdSysInfo = new QPushButton("&System Info...", this);
+    cmdSysInfo->setObjectName("cmdSysInfo");
+    cmdSysInfo->setAutoDefault(false);
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::startSystemInfo);
+
+    auto* heading = new QVBoxLayout;
+    heading->addWidget(lblTitle);
+    heading->addWidget(lblVersion);
+    auto* top = new QHBoxLayout;
+    top->addWidget(Image1, 0, Qt::AlignTop);
+    top->addLayout(heading, 1);
+    top->addSpacing(48);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(cmdOK);
+    buttons->addWidget(cmdSysInfo);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(lblDescription);
+    layout->addWidget(Line1);
+    layout->addLayout(buttons);
+    setFixedWidth(382);
+}
+
+void frmAbout::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    centreOnScreen(this);
+}
+
+void frmAbout::startSystemInfo() {
+    if (!SystemInfoLauncher::launch()) session_.dialogs().message(kSystemInfoUnavailable);
+}
+
+}  // namespace quarnel

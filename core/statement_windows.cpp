@@ -1,0 +1,65 @@
+#include "core/statement_windows.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "core/statement.h"
+#include "platform/form_parts.h"
+#include "platform/session.h"
+
+namespace quarnel {
+
+FrmStatement::FrmStatement(Session& session, QWidget* parent) : QWidget(parent), session_(session) {
+    const FormFrame frame = standardFrame(
+        this, session, WindowId::FrmStatement,
+        {.caption = "Statement",
+         .title = "Statement",
+         .description = "This screen allows you to view the financial statements of your software company.",
+         .width = 480,
+         .titleName = "Label1",
+         .descriptionName = "Label2"});
+    Label1 = frame.title;
+    Label1->setAlignment(Qt::AlignRight);
+    frame.description->setAlignment(Qt::AlignHCenter);
+
+    Text1 = new QPlainTextEdit(this);
+    Text1->setObjectName("Text1");
+    Text1->setReadOnly(true);
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text1->setStyleSheet("QPlainTextEdit { color: blue; background: white; }");
+    Text1->setMinimumSize(440, 260);
+    // The log separates its entries with CR LF; the box wants plain line breaks.
+    Text1->setPlainText(qs(statementWithTotal(session.state())).replace("\r\n", "\n"));
+    frame.layout->addWidget(Text1, 1);
+
+    Command1 = namedButton("Command1", "Finished", this);
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(Command1);
+    frame.layout->addLayout(row);
+    connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+
+    session.clock().pause();
+    clockPaused_ = true;
+}
+
+void FrmStatement::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    centreOnScreen(this);
+}
+
+void FrmStatement::closeEvent(QCloseEvent* event) {
+    if (clockPaused_) {
+        clockPaused_ = false;
+        session_.clock().resume();
+    }
+    QWidget::closeEvent(event);
+}
+
+}  // namespace quarnel

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace quarnel {
+
+class Session;
+
+// "Statement": the company's books with its total value. The game waits while
+// it is open: the day clock stops when it opens and goes on when it closes,
+// however it is closed.
+class FrmStatement : public QWidget {
+    Q_OBJECT
+public:
+    explicit FrmStatement(Session& session, QWidget* parent = nullptr);
+
+    QLabel* Label1;         // "Statement"
+    QPlainTextEdit* Text1;  // the statement as it stood at opening
+    QPushButton* Command1;  // "Finished"
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    Session& session_;
+    bool clockPaused_ = false;
+};
+
+}  // namespace quarnel
