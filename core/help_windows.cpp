@@ -56,9 +56,12 @@ FrmContent::FrmContent(Session& session, QWidget* parent) : QWidget(parent), ses
     connect(csHyperlink1, &HyperlinkLabel::openFailed, this,
             [this](const QUrl&, bool fileMissing) { tellWhyNotOpened(fileMissing); });
 
+    frame.layout->addSpacing(8);
     Command1 = namedButton("Command1", "OK", this);
+    Command1->setMinimumWidth(90);
     frame.layout->addWidget(Command1, 0, Qt::AlignHCenter);
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+    fitHeightToText(this);
 }
 
 void FrmContent::tellWhyNotOpened(bool fileMissing) {

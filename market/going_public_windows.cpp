@@ -32,7 +32,7 @@ FrmGoPublic::FrmGoPublic(Session& session, QWidget* parent) : QWidget(parent), s
     Combo1 = promptList("Combo1", "--Select Stock Exchange--", exchanges, this);
     layout->addWidget(Combo1);
     lbldescription = textLabel("", this, "lbldescription");
-    lbldescription->setMinimumHeight(lbldescription->fontMetrics().lineSpacing() * 4);
+    lbldescription->setMinimumHeight(lbldescription->fontMetrics().lineSpacing() * 5);
     lbldescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     layout->addWidget(lbldescription);
     connect(Combo1, &QComboBox::currentIndexChanged, this, &FrmGoPublic::showDescription);
@@ -52,6 +52,7 @@ FrmGoPublic::FrmGoPublic(Session& session, QWidget* parent) : QWidget(parent), s
     Command1 = buttons.ok;
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
     connect(Command1, &QPushButton::clicked, this, &FrmGoPublic::goPublicPressed);
+    fitHeightToText(this);
 }
 
 void FrmGoPublic::showDescription(int exchange) {

@@ -61,12 +61,15 @@ FrmGetStats::FrmGetStats(Session& session, QWidget* parent) : QWidget(parent), s
     List1 = new QListWidget(this);
     List1->setObjectName("List1");
     List1->setStyleSheet("QListWidget { color: yellow; background: black; }");
+    List1->setFocusPolicy(Qt::NoFocus);
+    List1->setFixedHeight(List1->fontMetrics().lineSpacing() * 5 + 8);
     layout->addWidget(List1);
 
     Command1 = namedButton("Command1", "OK", this);
     layout->addWidget(Command1);
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
 
+    fitHeightToText(this);
     fill(kStatsBoundOnOpening);
 
     // About one refresh a game day, at the speed in force now.
