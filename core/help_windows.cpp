@@ -91,6 +91,7 @@ frmAbout::frmAbout(Session& session, QWidget* parent) : QDialog(parent), session
         QPixmap(session.assetPath("icon.png")).scaled(48, 48, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     lblTitle = new QLabel(qs(kGameTitle), this);
     lblTitle->setObjectName("lblTitle");
+    lblTitle->setTextFormat(Qt::PlainText);
     QFont titleFont = lblTitle->font();
     titleFont.setPointSize(18);
     titleFont.setBold(true);
@@ -98,6 +99,7 @@ frmAbout::frmAbout(Session& session, QWidget* parent) : QDialog(parent), session
     lblTitle->setAlignment(Qt::AlignHCenter);
     lblVersion = new QLabel(qs(versionLine()), this);
     lblVersion->setObjectName("lblVersion");
+    lblVersion->setTextFormat(Qt::PlainText);
     lblVersion->setAlignment(Qt::AlignHCenter);
     lblDescription = textLabel(qs(kAboutDescription), this, "lblDescription");
     Line1 = etchedLine(this);

@@ -65,6 +65,18 @@ TEST(FrmStatement, TheClockStopsWhileItIsOpenHoweverItCloses) {
     }
 }
 
+// The statement only gives back what it took: a clock that was not running
+// when it opened stays stopped.
+TEST(FrmStatement, AStoppedClockStaysStopped) {
+    test::TestSession t;
+    t->clock().stop();
+    auto* w = t->show<FrmStatement>();
+    QPointer<QWidget> window = w;
+    w->Command1->click();
+    EXPECT_FALSE(t->clock().running());
+    EXPECT_TRUE(closedAndGone(window));
+}
+
 TEST(FrmBudget, ControlsCarryTheirNames) {
     test::TestSession t;
     auto* w = t->show<FrmBudget>();
