@@ -70,6 +70,10 @@ TEST(FrmContent, AClickOpensTheHelpPage) {
     });
     click(w->csHyperlink1);
     EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(t->assetPath("Help.htm"))});
+    // From the keyboard too, once the link has the focus.
+    press(w->csHyperlink1, Qt::Key_Space);
+    press(w->csHyperlink1, Qt::Key_Return);
+    EXPECT_EQ(opened.size(), 3);
     EXPECT_TRUE(t.dialogs->shown.empty());
 }
 
