@@ -34,7 +34,6 @@ constexpr WindowId kNotBuiltYet[] = {
     WindowId::FrmBuyOffices,       WindowId::FrmFire,        WindowId::FrmTrain,
     WindowId::FrmLearnProduct,     WindowId::FrmOrderVPTo,   WindowId::FrmRecepAttitude,
     WindowId::FrmAdvisorTips,      WindowId::FrmSetMBudget,  WindowId::FrmEmployeeCount,
-
 };
 
 template <std::size_t N>
