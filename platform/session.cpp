@@ -26,8 +26,9 @@ Session::~Session() {
 QWidget* Session::find(WindowId id) const {
     const std::string_view name = windowName(id);
     const QString objectName = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+    // A window that was closed keeps its name until it is deleted; it is gone for the player.
     for (const auto& window : windows_)
-        if (window && window->objectName() == objectName) return window.data();
+        if (window && window->isVisible() && window->objectName() == objectName) return window.data();
     return nullptr;
 }
 

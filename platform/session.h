@@ -47,7 +47,8 @@ public:
 
     // Shows the one window of the id: an open window of that name comes to the
     // front, otherwise a new one opens, modeless, and is deleted when it
-    // closes. Nothing when the game has no such window yet.
+    // closes (a closed window is not found again, even before it is deleted).
+    // Nothing when the game has no such window yet.
     QWidget* show(WindowId id);
     QWidget* find(WindowId id) const;
 

@@ -30,6 +30,18 @@ TEST(Session, ModelessWindowsAreSingle) {
     EXPECT_NE(t->show<FrmSample>(), nullptr);
 }
 
+TEST(Session, AWindowClosedInAHandlerOpensAfreshAtOnce) {
+    test::TestSession t;
+    QWidget* first = t->show(WindowId::FrmReleaseDate);
+    ASSERT_NE(first, nullptr);
+    first->close();  // deleted only when the event loop comes round
+    QWidget* second = t->show(WindowId::FrmReleaseDate);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(second->isVisible());
+    EXPECT_EQ(t->find(WindowId::FrmReleaseDate), second);
+}
+
 TEST(Session, ProgramFolderEndsWithASlashAndEndingRunsOnce) {
     test::TestSession t;
     EXPECT_TRUE(t->appPath().endsWith('/'));
