@@ -24,7 +24,6 @@ FrmBudget::FrmBudget(Session& session, QWidget* parent) : QWidget(parent), sessi
     Command1 = buttons.cancel;
     Command2 = buttons.ok;
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
-    fitHeightToText(this);
     connect(Command2, &QPushButton::clicked, this, [this] { figureOutBudget(session_.state()); });
 }
 

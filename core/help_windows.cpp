@@ -61,7 +61,6 @@ FrmContent::FrmContent(Session& session, QWidget* parent) : QWidget(parent), ses
     Command1->setMinimumWidth(90);
     frame.layout->addWidget(Command1, 0, Qt::AlignHCenter);
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
-    fitHeightToText(this);
 }
 
 void FrmContent::tellWhyNotOpened(bool fileMissing) {

@@ -43,7 +43,6 @@ FrmStatement::FrmStatement(Session& session, QWidget* parent) : QWidget(parent),
     frame.layout->addLayout(row);
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
 
-    fitHeightToText(this);
     session.clock().pause();
     clockPaused_ = true;
 }

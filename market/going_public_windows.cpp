@@ -52,7 +52,6 @@ FrmGoPublic::FrmGoPublic(Session& session, QWidget* parent) : QWidget(parent), s
     Command1 = buttons.ok;
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
     connect(Command1, &QPushButton::clicked, this, &FrmGoPublic::goPublicPressed);
-    fitHeightToText(this);
 }
 
 void FrmGoPublic::showDescription(int exchange) {

@@ -69,7 +69,6 @@ FrmGetStats::FrmGetStats(Session& session, QWidget* parent) : QWidget(parent), s
     layout->addWidget(Command1);
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
 
-    fitHeightToText(this);
     fill(kStatsBoundOnOpening);
 
     // About one refresh a game day, at the speed in force now.

@@ -218,9 +218,4 @@ void centreOnScreen(QWidget* window) {
                  area.y() + (area.height() - frame.height()) / 2);
 }
 
-void fitHeightToText(QWidget* window) {
-    if (!window->layout()) return;
-    window->setMinimumHeight(window->layout()->totalHeightForWidth(window->width()));
-}
-
 }  // namespace quarnel

@@ -95,8 +95,4 @@ void placeAtTopCentre(QWidget* window, int below = 0);
 // Places a window in the middle of its screen.
 void centreOnScreen(QWidget* window);
 
-// Makes a window of fixed width at least as tall as its word-wrapped texts
-// need, so no line of a long description is cut off.
-void fitHeightToText(QWidget* window);
-
 }  // namespace quarnel

@@ -10,7 +10,6 @@
 #include "platform/form_parts.h"
 #include "platform/session.h"
 #include "sales/advertising.h"
-#include "sales/fit_ui.h"
 
 namespace quarnel {
 
@@ -83,7 +82,6 @@ FrmAdvertise::FrmAdvertise(Session& session, QWidget* parent) : QWidget(parent),
     Command1 = row.ok;
     connect(Command1, &QPushButton::clicked, this, &FrmAdvertise::seek);
 
-    fitHeightToWidth(this);
     placeAtTopCentre(this, 7);
 }
 

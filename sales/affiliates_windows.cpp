@@ -10,7 +10,6 @@
 #include "platform/form_parts.h"
 #include "platform/session.h"
 #include "sales/affiliates.h"
-#include "sales/fit_ui.h"
 
 namespace quarnel {
 
@@ -72,7 +71,6 @@ FrmAffiliate::FrmAffiliate(Session& session, QWidget* parent) : QWidget(parent),
     connect(cbomethod, &QComboBox::currentIndexChanged, this, &FrmAffiliate::methodChosen);
     connect(Command1, &QPushButton::clicked, this, &FrmAffiliate::findSites);
 
-    fitHeightToWidth(this);
     placeAtTopCentre(this, 7);
 }
 

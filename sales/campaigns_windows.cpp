@@ -7,7 +7,6 @@
 
 #include "platform/form_parts.h"
 #include "platform/session.h"
-#include "sales/fit_ui.h"
 
 namespace quarnel {
 
@@ -42,15 +41,15 @@ FrmMarketProduct::FrmMarketProduct(Session& session, QWidget* parent) : QWidget(
 
     layout->addWidget(textLabel("Market...", this, "lblMarket"));
     Combo1 = promptList("Combo1", "--Select Thing To Market--", things, this);
-    letListShrink(Combo1);
+    keepNarrow(Combo1);
     layout->addWidget(Combo1);
     layout->addWidget(textLabel("Advertising method...", this, "lblMethod"));
     Combo2 = promptList("Combo2", "--Select Method--", methodTexts(), this);
-    letListShrink(Combo2);
+    keepNarrow(Combo2);
     layout->addWidget(Combo2);
     layout->addWidget(textLabel("Specifics...", this, "lblSpecifics"));
     Combo3 = promptList("Combo3", "--Specifics--", {}, this);
-    letListShrink(Combo3);
+    keepNarrow(Combo3);
     layout->addWidget(Combo3);
 
     Label6 = textLabel(qs(campaignCostCaption(nullptr, campaignCost_)), this, "Label6");
@@ -67,7 +66,6 @@ FrmMarketProduct::FrmMarketProduct(Session& session, QWidget* parent) : QWidget(
     connect(Combo3, &QComboBox::activated, this, &FrmMarketProduct::specificChosen);
     connect(Command1, &QPushButton::clicked, this, &FrmMarketProduct::getIt);
 
-    fitHeightToWidth(this);
     placeAtTopCentre(this, 7);
 }
 

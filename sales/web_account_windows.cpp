@@ -7,7 +7,6 @@
 
 #include "platform/form_parts.h"
 #include "platform/session.h"
-#include "sales/fit_ui.h"
 #include "sales/web_account.h"
 
 namespace quarnel {
@@ -45,7 +44,7 @@ FrmSignUpWeb::FrmSignUpWeb(Session& session, QWidget* parent) : QWidget(parent),
 
     layout->addWidget(textLabel("Which provider should I sign up for?", this, "lblWhich"));
     Combo1 = promptList("Combo1", "--Select Provider--", providerTexts(), this);
-    letListShrink(Combo1);
+    keepNarrow(Combo1);
     layout->addWidget(Combo1);
     lbldes = textLabel(qs(kNoProviderDescription), this, "lbldes");
     lbldes->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -60,7 +59,6 @@ FrmSignUpWeb::FrmSignUpWeb(Session& session, QWidget* parent) : QWidget(parent),
             [this](int index) { lbldes->setText(qs(providerDescription(index))); });
     connect(Command1, &QPushButton::clicked, this, &FrmSignUpWeb::signUp);
 
-    fitHeightToWidth(this);
     placeAtTopCentre(this, 7);
 }
 

@@ -8,7 +8,6 @@
 
 #include "platform/form_parts.h"
 #include "platform/session.h"
-#include "sales/fit_ui.h"
 
 namespace quarnel {
 
@@ -43,11 +42,11 @@ FrmMakeWebPage::FrmMakeWebPage(Session& session, QWidget* parent) : QWidget(pare
     auto* rows = new QGridLayout;
     rows->addWidget(oneLineLabel("Make Web Page For...", this, "lblPage"), 0, 0);
     Combo1 = promptList("Combo1", "--Make Page For--", texts(lists_.pages), this);
-    letListShrink(Combo1);
+    keepNarrow(Combo1);
     rows->addWidget(Combo1, 0, 1);
     rows->addWidget(oneLineLabel("Make Demo For...", this, "lblDemo"), 1, 0);
     Combo2 = promptList("Combo2", "--Make Demo For--", texts(lists_.demos), this);
-    letListShrink(Combo2);
+    keepNarrow(Combo2);
     rows->addWidget(Combo2, 1, 1);
     rows->setColumnStretch(1, 1);
     frame.layout->addLayout(rows);
@@ -57,7 +56,6 @@ FrmMakeWebPage::FrmMakeWebPage(Session& session, QWidget* parent) : QWidget(pare
     Command3 = row.ok;
     connect(Command3, &QPushButton::clicked, this, &FrmMakeWebPage::done);
 
-    fitHeightToWidth(this);
     placeAtTopCentre(this, 7);
 
     // Without web space the account window opens over this one, once it shows.

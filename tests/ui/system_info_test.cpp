@@ -87,8 +87,7 @@ TEST(SystemInfoLauncher, StartsTheToolOnItsOwn) {
 TEST(SystemInfoLauncher, AToolThatCannotStartIsAFailure) {
     ToolFolder tools;
     tools.add("hardinfo", QByteArray("\x7f"
-                                     "ELF not really a program",
-                                     28));
+                                     "ELF not really a program"));
     PathGuard path(QFile::encodeName(tools.path()));
     ASSERT_EQ(SystemInfoLauncher::locate(), tools.file("hardinfo"));
     EXPECT_FALSE(SystemInfoLauncher::launch());
