@@ -1,0 +1,48 @@
+#pragma once
+
+// Firing: any number of each counted role, and the VP and the advisor. The
+// salaries taken off the total are fresh draws, not what each person was hired
+// at; once nobody is left the total is exactly 0. Offices are never freed.
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "staff/roles.h"
+#include "state/dialogs.h"
+#include "state/game_state.h"
+#include "state/random.h"
+#include "state/window_id.h"
+
+namespace quarnel {
+
+// One row of the firing window: its list, placed in the blank of its prompt.
+struct FireRow {
+    StaffRole role;
+    std::string_view list;
+    std::string_view promptEnd;  // after the list; the prompt starts with "Fire"
+};
+
+// The seven counted roles, in the window's order.
+std::span<const FireRow> fireRows();
+
+inline const std::string kEmployeesFired = "The employees have been fired!";
+
+// What the player chose: how many of each counted role (in fireRows() order)
+// and the two boxes.
+struct FireOrder {
+    std::array<int, 7> people{};
+    bool fireVP = false;
+    bool fireAdvisor = false;
+};
+
+// The entries of a role's list: "0", "1", ... up to its head count.
+std::vector<std::string> fireListEntries(const GameState& state, StaffRole role);
+
+// "OK": fires what was chosen, shows the message and closes. A number above
+// the head count fires only those employed.
+WindowAfter fire(GameState& state, Dialogs& dialogs, Random& random, const FireOrder& order);
+
+}  // namespace quarnel
