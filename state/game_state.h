@@ -111,6 +111,10 @@ struct GameState {
 
     bool musicStationSetUp = false;
     std::array<bool, 7> learnedProduct{};  // entries 1 to 6 are used
+    // The course the player is taking to learn a product: its learned product
+    // (1 to 6, 0 while no course runs) and the day it ends.
+    int courseProduct = 0;
+    double courseDoneDay = 0;
 
     // Shareware listings: a slot is in use once it has a name.
     std::array<std::string, kSharewareSlots> swName;
