@@ -4,17 +4,17 @@ namespace quarnel {
 
 namespace {
 
-constexpr OwnJob kOwnJobs[] = {
+constexpr JobEntry kOwnJobs[] = {
     {"Create Software Package (sounds, art, etc...)", WindowId::FrmCreateSoftware},
-    {"Learn To Make A New Product", WindowId::FrmLearnProduct},
+    {"Learn To Make A Product", WindowId::FrmLearnProduct},
     {"Make Web Page", WindowId::FrmMakeWebPage},
-    {"Market Product", WindowId::FrmMarketProduct},
+    {"Market A Product", WindowId::FrmMarketProduct},
     {"Test Program", WindowId::FrmTestApp},
 };
 
 }  // namespace
 
-std::span<const OwnJob> ownJobs() {
+std::span<const JobEntry> ownJobs() {
     return kOwnJobs;
 }
 

@@ -4,21 +4,15 @@
 
 #include <optional>
 #include <span>
-#include <string_view>
 
-#include "state/window_id.h"
+#include "staff/orders.h"
 
 namespace quarnel {
 
-struct OwnJob {
-    std::string_view text;  // the entry of the job list `c`
-    WindowId window;        // the window the job opens
-};
+// The five jobs, in list order; each opens its window.
+std::span<const JobEntry> ownJobs();
 
-// The five jobs, in list order.
-std::span<const OwnJob> ownJobs();
-
-// The window that "Give Me The Job" opens for the selection; nothing without one.
+// The window that "Give Me The Job" opens for the selection, or nothing.
 std::optional<WindowId> ownJobWindow(std::optional<int> selected);
 
 }  // namespace quarnel

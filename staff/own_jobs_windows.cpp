@@ -20,7 +20,7 @@ FrmHaveYourSelf::FrmHaveYourSelf(Session& session, QWidget* parent) : QWidget(pa
                         "want in the drop-down list box and press Give Me The Job. "});
 
     QStringList jobs;
-    for (const OwnJob& job : ownJobs()) jobs << qs(job.text);
+    for (const JobEntry& job : ownJobs()) jobs << qs(job.text);
     frame.layout->addWidget(textLabel("I want to give myself this job.", this, "lblWant"));
     c = promptList("c", "--Select Job--", jobs, this);
     frame.layout->addWidget(c);

@@ -9,7 +9,9 @@ using namespace quarnel;
 TEST(OwnJobs, FiveJobsAndTheWindowsTheyOpen) {
     ASSERT_EQ(ownJobs().size(), 5u);
     EXPECT_EQ(ownJobs()[0].text, "Create Software Package (sounds, art, etc...)");
+    EXPECT_EQ(ownJobs()[1].text, "Learn To Make A Product");
     EXPECT_EQ(ownJobs()[2].text, "Make Web Page");
+    EXPECT_EQ(ownJobs()[3].text, "Market A Product");
     EXPECT_EQ(ownJobs()[4].text, "Test Program");
 
     const struct {
@@ -23,9 +25,10 @@ TEST(OwnJobs, FiveJobsAndTheWindowsTheyOpen) {
         {4, WindowId::FrmTestApp},
         {std::nullopt, std::nullopt},
         {5, std::nullopt},
+        {-1, std::nullopt},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.selected.value_or(-1));
+        SCOPED_TRACE(c.selected.value_or(-99));
         EXPECT_EQ(ownJobWindow(c.selected), c.window);
     }
 }
