@@ -18,6 +18,11 @@
 #include "sales/distribution.h"
 #include "sales/web_account.h"
 #include "sales/web_pages.h"
+#include "staff/firing.h"
+#include "staff/hiring.h"
+#include "staff/learning.h"
+#include "staff/offices.h"
+#include "staff/orders.h"
 #include "state/numbers.h"
 
 using namespace quarnel;
@@ -55,22 +60,23 @@ struct Game {
     AgreeablePlayer player{transcript};
 
     Game() {
-        state.cash.set(100000);
-        state.softtDiscValue = 110000;
-        state.freinerValue = 110000;
+        state.cash.set(250000);
+        state.softtDiscValue = 260000;
+        state.freinerValue = 260000;
     }
 
     void day() {
         const TickOutcome outcome = tick(state, random);
         if (outcome.showEndOfGame) transcript << "day " << state.currentDay << ": verdict window\n";
+        finishCourse(state, player);
     }
 
-    // Makes an office database program alone and closes the window.
-    std::optional<int> make(const std::string& name, int complexity) {
+    // Makes a product alone (an office database program unless told) and closes the window.
+    std::optional<int> make(const std::string& name, int complexity, int category = 0, int type = 0) {
         CreationOrder order;
         order.window = CreationWindow::CreateSoftware;
-        order.category = 0;
-        order.type = 0;
+        order.category = category;
+        order.type = type;
         order.complexity = complexity;
         order.name = name;
         const MakeResult result = makeProduct(state, player, random, order);
@@ -116,6 +122,25 @@ struct Game {
         buyCampaign(state, player, random, {products[0].campaignSlot, choice, cost});
     }
 
+    void buyOffices(int great, int worst) {
+        OfficeOrder order;
+        order[static_cast<int>(OfficeKind::Great)] = {true, std::to_string(great)};
+        order[static_cast<int>(OfficeKind::Worst)] = {true, std::to_string(worst)};
+        quarnel::buyOffices(state, player, order);
+    }
+
+    void hire(StaffRole role, const std::string& count, OfficeKind office) {
+        quarnel::hire(state, player, random, role, {count, office});
+        transcript << "day " << state.currentDay << ": salaries " << state.totalSalaries.text() << "\n";
+    }
+
+    void fireSome() {
+        FireOrder order;
+        order.people = {1, 0, 0, 1, 0, 2, 0};  // a programmer, the marketer, both receptionists
+        fire(state, player, random, order);
+        transcript << "day " << state.currentDay << ": salaries " << state.totalSalaries.text() << "\n";
+    }
+
     bool finished(int slot) const {
         return !state.projDoneDay[slot].empty() && state.currentDay >= state.projDoneDay[slot].num();
     }
@@ -136,14 +161,22 @@ TEST(WholeGameRegression, ScriptedPlayerWithFixedSeed) {
     const auto first = g.make("Ledgerly", 1);
     ASSERT_TRUE(first.has_value());
     std::optional<int> second;
+    std::optional<int> learned;
 
     bool firstListed = false;
     bool secondSold = false;
+    bool learnedSold = false;
     while (g.state.currentDay < 400) {
         g.day();
         if (!firstListed && g.finished(*first)) {
             g.distributeFirst(DistributionMethod::Shareware, "15");
             firstListed = true;
+        }
+        if (g.state.currentDay == 5) {
+            g.buyOffices(2, 3);
+            g.hire(StaffRole::Programmer, "2", OfficeKind::Great);
+            g.hire(StaffRole::Marketer, "1", OfficeKind::Worst);
+            g.hire(StaffRole::Receptionist, "2", OfficeKind::Worst);
         }
         if (g.state.currentDay == 10) {
             signUpForWeb(g.state, g.player, 3);  // SmallStart
@@ -152,21 +185,37 @@ TEST(WholeGameRegression, ScriptedPlayerWithFixedSeed) {
             g.makeWebProduct(6, 0);              // Ledgerly's page and demo
         }
         if (g.state.currentDay == 50) g.marketFirst({CampaignMethod::WebButtons, 2});
+        if (g.state.currentDay == 60) train(g.state, g.player);
         if (g.state.currentDay == 100) second = g.make("Tallyho", 2);
-        if (g.state.currentDay == 120) g.makeWebProduct(3);  // affiliate page
-        if (g.state.currentDay == 200) g.makeWebProduct(1);  // advertising sought again
+        if (g.state.currentDay == 120) g.makeWebProduct(3);               // affiliate page
+        if (g.state.currentDay == 125) takeCourse(g.state, g.player, 6);  // movie players
+        if (g.state.currentDay == 200) g.makeWebProduct(1);               // advertising sought again
+        if (g.state.currentDay == 300) g.fireSome();
         if (second && !secondSold && g.finished(*second)) {
             g.distributeFirst(DistributionMethod::Adware, "");
             secondSold = true;
+            learned = g.make("Reelz", 1, 3, 5);  // the movie player learned meanwhile
+        }
+        if (learned && !learnedSold && g.finished(*learned)) {
+            g.distributeFirst(DistributionMethod::Adware, "");
+            learnedSold = true;
         }
     }
     EXPECT_TRUE(firstListed);
     EXPECT_TRUE(secondSold);
+    EXPECT_TRUE(learnedSold);
+    EXPECT_TRUE(g.state.learnedProduct[6]);
+    EXPECT_EQ(g.state.trainingLevel.num(), 1);
+    EXPECT_EQ(g.state.programmers, 1);
+    EXPECT_EQ(g.state.marketers, 0);
+    EXPECT_EQ(g.state.receptionists, 0);
 
     std::ostringstream& out = g.transcript;
     out << "--- statement\n" << g.state.statementText;
     out << "--- figures\n";
     out << "day " << plainNumber(g.state.currentDay) << "\n";
+    out << "staff " << g.state.programmers << " programmer(s), salaries " << g.state.totalSalaries.text()
+        << ", offices " << g.state.officesGreat << " great and " << g.state.officesWorst << " worst\n";
     out << "cash " << plainNumber(g.state.cash.value()) << "\n";
     out << "web space " << plainNumber(g.state.webSpaceMB) << " MB, monthly costs "
         << g.state.monthlyCosts.text() << ", site revenue " << g.state.siteAdRevenue.text() << "\n";
