@@ -19,6 +19,12 @@
 #include "sales/distribution_windows.h"
 #include "sales/web_account_windows.h"
 #include "sales/web_pages_windows.h"
+#include "staff/employee_count_windows.h"
+#include "staff/firing_windows.h"
+#include "staff/hiring_windows.h"
+#include "staff/learning_windows.h"
+#include "staff/offices_windows.h"
+#include "staff/orders_windows.h"
 #include "staff/own_jobs_windows.h"
 
 namespace quarnel {
@@ -30,11 +36,34 @@ QWidget* build(Session& session) {
     return new W(session);
 }
 
+template <StaffRole role>
+QWidget* hiring(Session& session) {
+    return new FrmHire(session, role);
+}
+
 // One line per window: {id, how it is built}.
 const std::pair<WindowId, WindowFactory> kFactories[] = {
     {WindowId::FrmWinLoss, build<FrmWinLoss>},
     {WindowId::FrmEmailHighScore, build<FrmEmailHighScore>},
+    {WindowId::FrmHireProgrammer, hiring<StaffRole::Programmer>},
+    {WindowId::FrmHireArtists, hiring<StaffRole::Artist>},
+    {WindowId::FrmHireSoundMakers, hiring<StaffRole::SoundMaker>},
+    {WindowId::FrmHireMarketing, hiring<StaffRole::Marketer>},
+    {WindowId::FrmHireVP, hiring<StaffRole::VP>},
+    {WindowId::FrmHireAccountant, hiring<StaffRole::Accountant>},
+    {WindowId::FrmHireReceptionist, hiring<StaffRole::Receptionist>},
+    {WindowId::FrmHireAdvisor, hiring<StaffRole::Advisor>},
+    {WindowId::FrmHireTesters, hiring<StaffRole::Tester>},
+    {WindowId::FrmBuyOffices, build<FrmBuyOffices>},
+    {WindowId::FrmFire, build<FrmFire>},
+    {WindowId::FrmTrain, build<FrmTrain>},
     {WindowId::FrmHaveYourSelf, build<FrmHaveYourSelf>},
+    {WindowId::FrmLearnProduct, build<FrmLearnProduct>},
+    {WindowId::FrmOrderVPTo, build<FrmOrderVPTo>},
+    {WindowId::FrmRecepAttitude, build<FrmRecepAttitude>},
+    {WindowId::FrmAdvisorTips, build<FrmAdvisorTips>},
+    {WindowId::FrmSetMBudget, build<FrmSetMBudget>},
+    {WindowId::FrmEmployeeCount, build<FrmEmployeeCount>},
     {WindowId::FrmCreateSoftware, build<FrmCreateSoftware>},
     {WindowId::FrmProject, build<FrmProject>},
     {WindowId::FrmBuySoftware, build<FrmBuySoftware>},

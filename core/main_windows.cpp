@@ -23,6 +23,7 @@
 #include "platform/form_parts.h"
 #include "platform/session.h"
 #include "platform/window_look.h"
+#include "staff/learning.h"
 #include "state/numbers.h"
 
 namespace quarnel {
@@ -454,6 +455,7 @@ void FrmMainGame::dayTick() {
     if (outcome.verdict) showVerdict(*outcome.verdict);
     Label35->setText(QString::fromStdString("Day " + plainNumber(state.currentDay)));
     if (outcome.disableMainWindow) setEnabled(false);
+    finishCourse(state, session_.dialogs());
 }
 
 void FrmMainGame::showVerdict(const Verdict& verdict) {

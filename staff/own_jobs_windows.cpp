@@ -7,6 +7,7 @@
 
 #include "platform/form_parts.h"
 #include "platform/session.h"
+#include "staff/orders_windows.h"
 #include "staff/own_jobs.h"
 
 namespace quarnel {
@@ -16,26 +17,25 @@ FrmHaveYourSelf::FrmHaveYourSelf(Session& session, QWidget* parent) : QWidget(pa
         this, session, WindowId::FrmHaveYourSelf,
         {.caption = "Have Yourself Do...",
          .title = "Have Yourself Do...",
-         .description = "This is the screen where you basically give yourself a job. Just choose the job you "
-                        "want in the drop-down list box and press Give Me The Job. "});
-
+         .description =
+             "This is the screen where you basically give yourself a job. Just choose the job you want in "
+             "the drop-down list box and press Give Me The Job. "});
     QStringList jobs;
     for (const JobEntry& job : ownJobs()) jobs << qs(job.text);
     frame.layout->addWidget(textLabel("I want to give myself this job.", this, "lblWant"));
     c = promptList("c", "--Select Job--", jobs, this);
     frame.layout->addWidget(c);
 
-    const CancelOkRow buttons =
+    const CancelOkRow row =
         cancelOkRow(this, frame.layout, "Command2", "Cancel The Idea", "Command1", "Give Me The Job");
-    Command2 = buttons.cancel;
-    Command1 = buttons.ok;
+    Command1 = row.ok;
+    Command2 = row.cancel;
     connect(Command1, &QPushButton::clicked, this, &FrmHaveYourSelf::giveJob);
 }
 
 void FrmHaveYourSelf::giveJob() {
-    const std::optional<WindowId> window = ownJobWindow(selectedIndex(c));
-    // A job whose window the game does not have yet does nothing, like no job.
-    if (window && session_.show(*window)) close();
+    const auto window = ownJobWindow(selectedIndex(c));
+    if (window && openJobWindow(session_, *window)) close();
 }
 
 }  // namespace quarnel

@@ -26,7 +26,9 @@ TEST(FrmHaveYourSelf, ControlsCarryTheirNames) {
     EXPECT_EQ(jobs->currentIndex(), -1);
     ASSERT_EQ(jobs->count(), 5);
     EXPECT_EQ(jobs->itemText(0), "Create Software Package (sounds, art, etc...)");
+    EXPECT_EQ(jobs->itemText(1), "Learn To Make A Product");
     EXPECT_EQ(jobs->itemText(2), "Make Web Page");
+    EXPECT_EQ(jobs->itemText(3), "Market A Product");
     EXPECT_EQ(jobs->itemText(4), "Test Program");
     ASSERT_NE(w->findChild<QPushButton*>("Command1"), nullptr);
     ASSERT_NE(w->findChild<QPushButton*>("Command2"), nullptr);
@@ -57,18 +59,35 @@ TEST(FrmHaveYourSelf, CreateSoftwarePackageOpensTheCreationWindowAndCloses) {
     EXPECT_TRUE(creationOpen);
 }
 
-TEST(FrmHaveYourSelf, NoJobOrAJobNotYetInTheGameDoesNothing) {
-    for (int index : {-1, 1}) {
-        SCOPED_TRACE(index);
-        test::TestSession t;
-        auto* w = t->show<FrmHaveYourSelf>();
-        QPointer<QWidget> window = w;
-        w->c->setCurrentIndex(index);
-        w->Command1->click();
-        EXPECT_FALSE(closedAndGone(window));
-        EXPECT_EQ(t->find<FrmTestApp>(), nullptr);
-        EXPECT_TRUE(t.dialogs->shown.empty());
-    }
+TEST(FrmHaveYourSelf, NoJobDoesNothing) {
+    test::TestSession t;
+    auto* w = t->show<FrmHaveYourSelf>();
+    QPointer<QWidget> window = w;
+    w->Command1->click();
+    EXPECT_FALSE(closedAndGone(window));
+    EXPECT_EQ(t->find<FrmTestApp>(), nullptr);
+    EXPECT_TRUE(t.dialogs->shown.empty());
+}
+
+TEST(FrmHaveYourSelf, LearnToMakeAProductOpensTheCourseWindowAndCloses) {
+    test::TestSession t;
+    auto* w = t->show<FrmHaveYourSelf>();
+    QPointer<QWidget> window = w;
+    w->c->setCurrentIndex(1);
+    w->Command1->click();
+    EXPECT_NE(t->find(WindowId::FrmLearnProduct), nullptr);
+    EXPECT_TRUE(closedAndGone(window));
+}
+
+TEST(FrmHaveYourSelf, MarketAProductOpensTheCampaignWindowAndCloses) {
+    test::TestSession t;
+    auto* w = t->show<FrmHaveYourSelf>();
+    QPointer<QWidget> window = w;
+    w->c->setCurrentIndex(3);
+    w->Command1->click();
+    EXPECT_NE(t->find(WindowId::FrmMarketProduct), nullptr);
+    EXPECT_TRUE(closedAndGone(window));
+    EXPECT_TRUE(t.dialogs->shown.empty());
 }
 
 TEST(FrmHaveYourSelf, CancelTheIdeaCloses) {

@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <algorithm>
+#include <array>
 #include <set>
 #include <string>
 
@@ -26,18 +27,11 @@ namespace {
 // Built once by the start of a game, never by a factory.
 constexpr WindowId kBuiltAtStart[] = {WindowId::FrmStartUp, WindowId::FrmStartUp2, WindowId::FrmMainGame};
 
-// Windows the game does not have yet. This list only shrinks.
-constexpr WindowId kNotBuiltYet[] = {
-    WindowId::FrmHireProgrammer,   WindowId::FrmHireArtists, WindowId::FrmHireSoundMakers,
-    WindowId::FrmHireMarketing,    WindowId::FrmHireVP,      WindowId::FrmHireAccountant,
-    WindowId::FrmHireReceptionist, WindowId::FrmHireAdvisor, WindowId::FrmHireTesters,
-    WindowId::FrmBuyOffices,       WindowId::FrmFire,        WindowId::FrmTrain,
-    WindowId::FrmLearnProduct,     WindowId::FrmOrderVPTo,   WindowId::FrmRecepAttitude,
-    WindowId::FrmAdvisorTips,      WindowId::FrmSetMBudget,  WindowId::FrmEmployeeCount,
-};
+// Windows the game does not have yet. This list only shrinks; every window is built now.
+constexpr std::array<WindowId, 0> kNotBuiltYet{};
 
-template <std::size_t N>
-bool listed(const WindowId (&list)[N], WindowId id) {
+template <class List>
+bool listed(const List& list, WindowId id) {
     return std::find(std::begin(list), std::end(list), id) != std::end(list);
 }
 
@@ -110,10 +104,11 @@ TEST(WindowTable, EachFactoryBuildsItsOwnNamedWindowOnce) {
 
 TEST(WindowTable, EveryPictureButtonOpensItsWindow) {
     test::TestSession t;
-    t.state().hasAdvisor = true;  // "Look At Tips" answers only with an advisor
     auto* main = new FrmMainGame(*t);
     t->adopt(main);
     main->show();
+    // "Look At Tips" answers only with an advisor; the main window's loading starts a new game without one.
+    t.state().hasAdvisor = true;
     for (const auto& button : main->pictureButtons()) {
         SCOPED_TRACE(button.picture->objectName().toStdString());
         closeOpenWindows();

@@ -1,0 +1,86 @@
+#include "staff/learning_windows.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+#include "products/creation_windows.h"
+#include "staff/own_jobs_windows.h"
+#include "support/desk.h"
+
+using namespace quarnel;
+using quarnel::test::closedAndGone;
+
+TEST(FrmLearnProduct, ListsTheProductsNotYetLearned) {
+    test::TestSession t;
+    t.state().learnedProduct[1] = true;
+    auto* w = t->show<FrmLearnProduct>();
+    EXPECT_EQ(w->objectName(), "FrmLearnProduct");
+    EXPECT_EQ(w->windowTitle(), "Learn A Product");
+    auto* list = w->findChild<QComboBox*>("cboCourse");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->currentIndex(), -1);
+    ASSERT_EQ(list->count(), 5);
+    EXPECT_EQ(list->itemText(0), "Operating System - $250,000.00, 90 days");
+    EXPECT_EQ(list->itemText(4), "Movie Players - $25,000.00, 20 days");
+    EXPECT_EQ(w->lblUnderWay->text(), "");
+    EXPECT_EQ(w->Command1->text(), "Take The Course");
+    EXPECT_EQ(w->Command2->text(), "Cancel");
+}
+
+TEST(FrmLearnProduct, ACourseFromTheOwnJobIsPaidAndEndsOnItsDay) {
+    test::Desk d;
+    GameState& s = d.state();
+    s.cash.set(30000);
+    s.currentDay = 10;
+    d.press("Image24");  // "Have Yourself Do"
+    auto* jobs = d.t->find<FrmHaveYourSelf>();
+    ASSERT_NE(jobs, nullptr);
+    jobs->c->setCurrentIndex(1);
+    jobs->Command1->click();
+    auto* w = d.t->find<FrmLearnProduct>();
+    ASSERT_NE(w, nullptr);
+    QPointer<QWidget> open = w;
+
+    w->Command1->click();  // nothing chosen
+    EXPECT_FALSE(closedAndGone(open));
+    EXPECT_TRUE(d.t.dialogs->shown.empty());
+
+    w->cboCourse->setCurrentIndex(5);  // movie players
+    w->Command1->click();
+    EXPECT_TRUE(closedAndGone(open));
+    EXPECT_EQ(s.cash.value(), 5000);
+    EXPECT_EQ(s.statementText, " Course Fee: ($25000)\r\n");
+    d.t.dialogs->clear();
+
+    for (int day = 11; day < 30; ++day) d.main->dayTick();
+    EXPECT_FALSE(s.learnedProduct[6]);
+    EXPECT_TRUE(d.t.dialogs->shown.empty());
+    d.main->dayTick();  // day 30
+    EXPECT_TRUE(s.learnedProduct[6]);
+    ASSERT_FALSE(d.t.dialogs->shown.empty());
+    EXPECT_EQ(d.t.dialogs->texts().back(),
+              "Your course is over: you now know how to make movie players! Choose "
+              "\"Learned Products\" when you make a product.");
+
+    auto* create = d.t->show<FrmCreateSoftware>();
+    create->cbocategory->setCurrentIndex(3);
+    EXPECT_EQ(create->cbotype->itemText(5), "Movie Players");
+}
+
+TEST(FrmLearnProduct, TooLittleCashKeepsTheWindowOpen) {
+    test::TestSession t;
+    t.state().cash.set(1000);
+    auto* w = t->show<FrmLearnProduct>();
+    QPointer<QWidget> open = w;
+    w->cboCourse->setCurrentIndex(0);
+    w->Command1->click();
+    EXPECT_EQ(t.dialogs->texts(),
+              std::vector<std::string>{"You don't have enough money for this course! It costs "
+                                       "$80,000.00."});
+    EXPECT_FALSE(closedAndGone(open));
+    EXPECT_EQ(t.state().courseProduct, 0);
+}
