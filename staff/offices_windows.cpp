@@ -21,7 +21,8 @@ FrmBuyOffices::FrmBuyOffices(Session& session, QWidget* parent) : QWidget(parent
          .description =
              "In order for your employees to work, they need offices. The Zevuvuva Veva Office And "
              "Furniture Company can install four different types of offices in your company. Select the "
-             "kind of office you want by using the check boxes then enter in the quantity you want."});
+             "kind of office you want by using the check boxes then enter in the quantity you want.",
+         .width = 520});
 
     QLabel* already[4] = {};
     for (const OfficeKindInfo& kind : officeKinds()) {

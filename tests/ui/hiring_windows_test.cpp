@@ -65,7 +65,10 @@ TEST(FrmHire, EveryHiringWindowCarriesItsControls) {
         EXPECT_EQ(window->role(), w.role);
         EXPECT_EQ(window->windowTitle(), w.caption);
         EXPECT_EQ(window->findChild<QLabel*>("Label1")->text(), w.caption);
-        EXPECT_TRUE(window->findChild<QLabel*>("Label2")->text().startsWith(w.descriptionStart));
+        auto* description = window->findChild<QLabel*>("Label2");
+        EXPECT_TRUE(description->text().startsWith(w.descriptionStart));
+        // The whole description shows.
+        EXPECT_LE(description->heightForWidth(description->width()), description->height());
         EXPECT_EQ(window->findChild<QLabel*>("Label3")->text(), w.promptStart);
         if (*w.countBox) {
             auto* box = window->findChild<QLineEdit*>(w.countBox);

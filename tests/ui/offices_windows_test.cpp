@@ -51,6 +51,10 @@ TEST(FrmBuyOffices, ControlsCarryTheirNames) {
         ASSERT_NE(already, nullptr);
         EXPECT_EQ(already->text(), k.alreadyText);
     }
+    auto* description = w->findChild<QLabel*>("lblText");
+    EXPECT_LE(description->heightForWidth(description->width()), description->height());
+    for (QCheckBox* check : w->findChildren<QCheckBox*>())
+        EXPECT_LE(check->sizeHint().width(), check->width()) << check->objectName().toStdString();
     EXPECT_EQ(w->Command1->text(), "Order The Offices");
     EXPECT_EQ(w->Command2->text(), "Cancel The Order");
     EXPECT_EQ(w->Command1->objectName(), "Command1");
