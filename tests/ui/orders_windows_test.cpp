@@ -50,7 +50,7 @@ TEST(FrmTrain, TrainingAtExactly100000FromTheButton) {
     EXPECT_EQ(d.state().trainingLevel.num(), 1);
 }
 
-TEST(FrmOrderVPTo, NoVPClosesAndTheMissingCampaignWindowIsNamed) {
+TEST(FrmOrderVPTo, NoVPClosesAndWithAVPMarketProductOpensTheCampaignWindow) {
     test::Desk d;
     d.menu("mnuOrderVPTo");
     auto* w = d.t->find<FrmOrderVPTo>();
@@ -78,10 +78,8 @@ TEST(FrmOrderVPTo, NoVPClosesAndTheMissingCampaignWindowIsNamed) {
     EXPECT_FALSE(closedAndGone(open));
     w->c->setCurrentIndex(1);
     w->Command1->click();
-    const bool campaignBuilt = d.t->find(WindowId::FrmMarketProduct) != nullptr;
-    if (!campaignBuilt)
-        EXPECT_EQ(d.t.dialogs->texts(),
-                  std::vector<std::string>{"The marketing campaign window is not available yet."});
+    EXPECT_NE(d.t->find(WindowId::FrmMarketProduct), nullptr);
+    EXPECT_TRUE(d.t.dialogs->shown.empty());
     EXPECT_TRUE(closedAndGone(open));
 }
 
