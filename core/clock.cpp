@@ -1,6 +1,10 @@
 #include "core/clock.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <string>
+#include <string_view>
 
 #include "state/numbers.h"
 
@@ -25,6 +29,23 @@ void payRent(GameState& s) {
 // The part of a listing's income that comes from the product's demand.
 double demandShare(double demand) {
     return wholeDivide(roundHalfEven(demand), 10);
+}
+
+// One income line, " Shareware Profit: " and the amount, written into the log
+// in one piece: the busiest line of the day makes no text of its own on the way.
+void appendProfit(GameState& s, double amount) {
+    static constexpr std::string_view kLabel = " Shareware Profit: ";
+    // Whole amounts below 1e15 are written in plain digits, as plainNumber writes them.
+    if (amount != std::trunc(amount) || std::fabs(amount) >= 1e15) {
+        appendStatement(s, std::string(kLabel) + plainNumber(amount));
+        return;
+    }
+    char line[kLabel.size() + 24];
+    char* end = std::copy(kLabel.begin(), kLabel.end(), line);
+    end = std::to_chars(end, line + sizeof line - 2, static_cast<long long>(amount)).ptr;
+    *end++ = '\r';
+    *end++ = '\n';
+    s.statementText.append(line, end);
 }
 
 // Shareware income turns the cash into whole dollars before adding.
@@ -128,11 +149,11 @@ void payShareware(GameState& s, Random& random) {
         if (s.salesMood == "almost") {
             const double a = intFloor(random.next() * 30 * price) + demandShare(s.projDemand[i]);
             addToWholeCash(s, a);
-            appendStatement(s, " Shareware Profit: " + plainNumber(a));
+            appendProfit(s, a);
         }
         const double c = intFloor(random.next() * 100) * price + demandShare(s.projDemand[i]);
         addToWholeCash(s, c);
-        appendStatement(s, " Shareware Profit: " + plainNumber(c));
+        appendProfit(s, c);
     }
 }
 
