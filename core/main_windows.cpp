@@ -22,6 +22,7 @@
 #include "platform/currency_field.h"
 #include "platform/form_parts.h"
 #include "platform/session.h"
+#include "platform/vector_state.h"
 #include "platform/window_look.h"
 #include "staff/learning.h"
 #include "state/numbers.h"
@@ -151,9 +152,15 @@ FrmMainGame::FrmMainGame(Session& session, QWidget* parent) : QMainWindow(parent
     buildMenus();
     setFixedSize(484, 526);
 
-    // A new game: every write of the cash shows in the cash field at once.
+    // A new game: every write of the cash shows in the cash field, at once or,
+    // during a day, once when the day is over.
     GameState& state = session_.state();
-    state.cash.shown = [field = lblcash](double value) { field->setValue(value); };
+    state.cash.shown = [this](double value) {
+        if (cashHeld_)
+            cashChanged_ = true;
+        else
+            lblcash->setValue(value);
+    };
     resetForNewGame(state);
     showEndDay();
 
@@ -448,10 +455,33 @@ void FrmMainGame::loadLogo(const QString& fileName) {
         Image19->setPixmap(logo);
 }
 
+// A day writes the cash once for each listing; the field shows it once, when
+// the rules are done, while every rule reads the exact value all along.
+class FrmMainGame::CashShownOnce {
+public:
+    explicit CashShownOnce(FrmMainGame& window) : window_(window) {
+        window_.cashHeld_ = true;
+        window_.cashChanged_ = false;
+    }
+    ~CashShownOnce() {
+        window_.cashHeld_ = false;
+        if (window_.cashChanged_) window_.lblcash->setValue(window_.session_.state().cash.value());
+    }
+    CashShownOnce(const CashShownOnce&) = delete;
+    CashShownOnce& operator=(const CashShownOnce&) = delete;
+
+private:
+    FrmMainGame& window_;
+};
+
 void FrmMainGame::dayTick() {
     if (session_.dialogs().waiting()) return;
+    clearUpperVectorState();
     GameState& state = session_.state();
-    const TickOutcome outcome = tick(state, session_.random());
+    const TickOutcome outcome = [&] {
+        const CashShownOnce once(*this);
+        return tick(state, session_.random());
+    }();
     if (outcome.verdict) showVerdict(*outcome.verdict);
     Label35->setText(QString::fromStdString("Day " + plainNumber(state.currentDay)));
     if (outcome.disableMainWindow) setEnabled(false);

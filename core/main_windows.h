@@ -88,10 +88,14 @@ private:
     void exitGame();
     QString songFile() const;
 
+    class CashShownOnce;
+
     Session& session_;
     MusicPlayer music_;
     QTimer* sixtyRetry_ = nullptr;  // runs a firing of tmrSixty that fell while a box was open
     bool sixtyPending_ = false;
+    bool cashHeld_ = false;     // a day is running: the cash field waits for its end
+    bool cashChanged_ = false;  // the cash was written while the field waited
     std::vector<PictureButton> buttons_;
 };
 
