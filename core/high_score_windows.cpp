@@ -1,5 +1,6 @@
 #include "core/high_score_windows.h"
 
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,9 +48,14 @@ FrmEmailHighScore::FrmEmailHighScore(Session& session, QWidget* parent) : QWidge
 }
 
 void FrmEmailHighScore::submit() {
+    if (sending_) return;
     const HighScoreMail mail =
         composeHighScore(session_.state(), Text1->text().toStdString(), Text2->text().toStdString());
+    showSending(true);
+    // The game goes on while the mail program works: days pass, windows repaint.
     const MailProgram::Result result = mail_.send(mailMessage(mail));
+    showSending(false);
+    if (session_.ended()) return;
     if (!result.sent) {
         // The window stays open: the player may try again or cancel.
         session_.dialogs().message(highScoreNotSent(result.problem), MessageIcon::Warning);
@@ -57,6 +63,21 @@ void FrmEmailHighScore::submit() {
     }
     session_.dialogs().message(kHighScoreSubmitted);
     close();
+}
+
+void FrmEmailHighScore::showSending(bool sending) {
+    sending_ = sending;
+    Command1->setText(sending ? "Sending..." : "Submit it!");
+    Command1->setEnabled(!sending);
+    Command2->setEnabled(!sending);
+}
+
+void FrmEmailHighScore::closeEvent(QCloseEvent* event) {
+    // The window waits for the mail program's answer before it can go.
+    if (sending_)
+        event->ignore();
+    else
+        QWidget::closeEvent(event);
 }
 
 }  // namespace quarnel

@@ -28,11 +28,18 @@ public:
     QPushButton* Command1 = nullptr;  // "Submit it!"
     QPushButton* Command2 = nullptr;  // "Cancel"
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void submit();
+    // While the mail program works, "Submit it!" reads "Sending..." and
+    // neither button can be pressed.
+    void showSending(bool sending);
 
     Session& session_;
     MailProgram mail_;
+    bool sending_ = false;
 };
 
 }  // namespace quarnel

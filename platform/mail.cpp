@@ -1,9 +1,31 @@
 #include "platform/mail.h"
 
+#include <QByteArray>
+#include <QEventLoop>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTimer>
+#include <memory>
+#include <optional>
 
 namespace quarnel {
+
+namespace {
+
+const char* const kNotFound = "no mail program (sendmail) was found on this computer";
+const char* const kNotStarted = "the mail program could not be started";
+const char* const kTooSlow = "the mail program did not finish in time";
+const char* const kStopped = "the mail program stopped unexpectedly";
+const char* const kGameEnded = "the game ended before the mail program finished";
+
+MailProgram::Result howItEnded(int exitCode, QProcess::ExitStatus status) {
+    if (status != QProcess::NormalExit) return {false, kStopped};
+    if (exitCode != 0)
+        return {false, "the mail program refused the message (exit code " + std::to_string(exitCode) + ")"};
+    return {true, {}};
+}
+
+}  // namespace
 
 MailProgram::MailProgram() : fallbackFolders_{"/usr/sbin", "/usr/lib"} {}
 
@@ -14,30 +36,69 @@ QString MailProgram::locate() const {
     return found;
 }
 
-MailProgram::Result MailProgram::send(const std::string& message) const {
+void MailProgram::start(const std::string& message, QObject* owner, std::function<void(Result)> done) const {
     const QString program = locate();
-    if (program.isEmpty()) return {false, "no mail program (sendmail) was found on this computer"};
-
-    QProcess process;
-    process.setProgram(program);
-    process.setArguments({"-t", "-i"});
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.setStandardErrorFile(QProcess::nullDevice());
-    process.start(QIODevice::WriteOnly);
-    if (!process.waitForStarted(timeoutMs_)) return {false, "the mail program could not be started"};
-
-    process.write(message.data(), static_cast<qint64>(message.size()));
-    process.closeWriteChannel();
-    if (!process.waitForFinished(timeoutMs_)) {
-        process.kill();
-        process.waitForFinished(1000);
-        return {false, "the mail program did not finish in time"};
+    if (program.isEmpty()) {
+        QTimer::singleShot(0, owner, [done = std::move(done)] { done({false, kNotFound}); });
+        return;
     }
-    if (process.exitStatus() != QProcess::NormalExit) return {false, "the mail program stopped unexpectedly"};
-    if (process.exitCode() != 0)
-        return {false, "the mail program refused the message (exit code " +
-                           std::to_string(process.exitCode()) + ")"};
-    return {true, {}};
+
+    auto* process = new QProcess(owner);
+    auto* deadline = new QTimer(process);
+    deadline->setSingleShot(true);
+
+    // The first of the program's end, its failure to start and the deadline
+    // gives the answer; a program still running then is stopped and goes away
+    // once it has ended.
+    const auto answer = [process, deadline, answered = std::make_shared<bool>(false),
+                         done = std::move(done)](Result result) {
+        if (*answered) return;
+        *answered = true;
+        deadline->stop();
+        if (process->state() == QProcess::NotRunning) {
+            process->deleteLater();
+        } else {
+            process->setParent(nullptr);
+            process->kill();
+        }
+        done(std::move(result));
+    };
+
+    QObject::connect(process, &QProcess::started, process,
+                     [process, text = QByteArray::fromStdString(message)] {
+                         process->write(text);
+                         process->closeWriteChannel();
+                     });
+    QObject::connect(process, &QProcess::errorOccurred, process, [answer](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart) answer({false, kNotStarted});
+    });
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, answer](int exitCode, QProcess::ExitStatus status) {
+                         answer(howItEnded(exitCode, status));
+                         process->deleteLater();
+                     });
+    QObject::connect(deadline, &QTimer::timeout, process, [process, answer] {
+        answer({false, process->state() == QProcess::Starting ? kNotStarted : kTooSlow});
+    });
+
+    process->setProgram(program);
+    process->setArguments({"-t", "-i"});
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    deadline->start(timeoutMs_);
+    process->start(QIODevice::WriteOnly);
+}
+
+MailProgram::Result MailProgram::send(const std::string& message) const {
+    QEventLoop loop;
+    std::optional<Result> result;
+    start(message, &loop, [&](Result r) {
+        result = std::move(r);
+        loop.quit();
+    });
+    // The loop also ends when the whole program is told to end.
+    if (!result) loop.exec();
+    return result ? *result : Result{false, kGameEnded};
 }
 
 }  // namespace quarnel

@@ -2,7 +2,10 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <string>
+
+class QObject;
 
 namespace quarnel {
 
@@ -10,6 +13,7 @@ namespace quarnel {
 // which reads the recipients from the message's own headers. The program is
 // looked for on the PATH, then in the fallback folders. It is started directly,
 // never through a shell, and gets the message on its standard input.
+// The program runs alongside the game: nothing waits for it on its own.
 class MailProgram {
 public:
     MailProgram();
@@ -29,7 +33,15 @@ public:
         std::string problem;  // why not, for the player: "no mail program was found on this computer"
     };
 
-    // Hands the message over; sent only when the program ran and said it took it.
+    // Hands the message over and returns at once. `done` is called once, from
+    // the event loop, when the program has ended or its time is up; sent only
+    // when the program ran and said it took the message. The sending belongs
+    // to `owner`: if the owner goes first, `done` is never called.
+    void start(const std::string& message, QObject* owner, std::function<void(Result)> done) const;
+
+    // Hands the message over and returns the answer. While the program runs,
+    // the program's events go on being handled (timers, repaints, clicks), so
+    // the game does not stand still.
     Result send(const std::string& message) const;
 
 private:

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "support/fake_sendmail.h"
 #include "support/ui_session.h"
@@ -98,4 +99,60 @@ TEST(FrmEmailHighScore, CancelSendsNothing) {
     EXPECT_FALSE(w->isVisible());
     EXPECT_FALSE(sendmail.ran());
     EXPECT_TRUE(t.dialogs->shown.empty());
+}
+
+// A slow or hanging mail program does not stop the game: timers go on firing
+// while the window shows that it is sending, and the answer comes when the
+// program ends or its time is up.
+TEST(FrmEmailHighScore, TheGameGoesOnWhileTheMailIsSent) {
+    const struct {
+        const char* name;
+        const char* scriptEnd;
+        int timeoutMs;
+        std::string told;
+        bool stillOpen;
+    } cases[] = {
+        {"slow", "sleep 1", 5000, "Your high score has been submitted!", false},
+        {"hangs", "sleep 10", 600,
+         "Your high score could not be sent: the mail program did not finish in time. "
+         "Nothing was submitted; the game goes on.",
+         true},
+    };
+    for (const auto& c : cases) {
+        FakeSendmail sendmail(c.scriptEnd);
+        PathGuard path(sendmail.pathFirst());
+        test::TestSession t;
+        auto* w = t->show<FrmEmailHighScore>();
+        QPointer<FrmEmailHighScore> alive(w);
+        w->mailProgram().setTimeoutMs(c.timeoutMs);
+
+        int ticks = 0;
+        QString caption;
+        bool canSubmit = true, canCancel = true, closeRefused = false;
+        QTimer clock;
+        QObject::connect(&clock, &QTimer::timeout, [&] {
+            if (ticks++ > 0) return;
+            caption = w->Command1->text();
+            canSubmit = w->Command1->isEnabled();
+            canCancel = w->Command2->isEnabled();
+            closeRefused = !w->close();
+        });
+        clock.start(50);
+        w->Command1->click();
+        clock.stop();
+
+        EXPECT_GE(ticks, 5) << c.name;
+        EXPECT_EQ(caption, "Sending...") << c.name;
+        EXPECT_FALSE(canSubmit) << c.name;
+        EXPECT_FALSE(canCancel) << c.name;
+        EXPECT_TRUE(closeRefused) << c.name;
+        EXPECT_EQ(t.dialogs->texts(), std::vector<std::string>{c.told}) << c.name;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(!alive.isNull(), c.stillOpen) << c.name;
+        if (alive) {
+            EXPECT_EQ(w->Command1->text(), "Submit it!") << c.name;
+            EXPECT_TRUE(w->Command1->isEnabled()) << c.name;
+            EXPECT_TRUE(w->Command2->isEnabled()) << c.name;
+        }
+    }
 }

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <vector>
 
 #include "core/high_score.h"
 #include "support/fake_sendmail.h"
@@ -111,4 +115,41 @@ TEST(MailProgram, AProgramThatCannotStartIsReported) {
     const auto result = mail.send("To: x@example.org\n\nhi\n");
     EXPECT_FALSE(result.sent);
     EXPECT_EQ(result.problem, "the mail program could not be started");
+}
+
+TEST(MailProgram, StartReturnsAtOnceAndAnswersOnceWhenTheProgramEnds) {
+    FakeSendmail sendmail("sleep 1");
+    PathGuard path(sendmail.pathFirst());
+    MailProgram mail;
+    QEventLoop loop;
+    std::vector<MailProgram::Result> answers;
+    QElapsedTimer started;
+    started.start();
+    mail.start("To: x@example.org\n\nhi\n", &loop, [&](MailProgram::Result r) {
+        answers.push_back(std::move(r));
+        loop.quit();
+    });
+    EXPECT_LT(started.elapsed(), 500);
+    EXPECT_TRUE(answers.empty());
+    loop.exec();
+    EXPECT_GE(started.elapsed(), 900);
+    // Whatever else is still on its way changes nothing.
+    QTimer::singleShot(200, &loop, &QEventLoop::quit);
+    loop.exec();
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_TRUE(answers[0].sent) << answers[0].problem;
+    EXPECT_EQ(sendmail.message().toStdString(), "To: x@example.org\n\nhi\n");
+}
+
+TEST(MailProgram, AHangingProgramIsStoppedAtItsTime) {
+    FakeSendmail sendmail("sleep 10");
+    PathGuard path(sendmail.pathFirst());
+    MailProgram mail;
+    mail.setTimeoutMs(300);
+    QElapsedTimer took;
+    took.start();
+    const auto result = mail.send("To: x@example.org\n\nhi\n");
+    EXPECT_LT(took.elapsed(), 3000);
+    EXPECT_FALSE(result.sent);
+    EXPECT_EQ(result.problem, "the mail program did not finish in time");
 }
