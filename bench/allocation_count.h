@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+
+namespace quarnel::bench {
+
+// Heap allocations (malloc, calloc, realloc and the aligned forms, so C++ and
+// Qt's own containers alike) made by every thread since the program started.
+// Counted where the C library lets a program wrap its allocator (glibc);
+// elsewhere allocationsCounted() is false and the count stays 0.
+std::uint64_t allocationCount();
+bool allocationsCounted();
+
+}  // namespace quarnel::bench

@@ -1,0 +1,85 @@
+// The day as the player runs it: FrmMainGame's day handler on the real main
+// window, with its cash field and labels, on Qt's offscreen platform.
+// Reports the time per day and the heap allocations per day.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <memory>
+
+#include "app/window_factories.h"
+#include "bench/allocation_count.h"
+#include "bench/busy_game.h"
+#include "core/main_windows.h"
+#include "platform/session.h"
+#include "state/dialogs.h"
+
+using namespace quarnel;
+using namespace quarnel::bench;
+
+namespace {
+
+// No box ever opens during a day of these games.
+class NoDialogs : public Dialogs {
+public:
+    void message(const std::string&, MessageIcon, const std::string&) override {}
+    bool ask(const std::string&, QuestionButtons, MessageIcon, const std::string&) override { return false; }
+    std::optional<std::string> input(const std::string&, const std::string&, const std::string&) override {
+        return {};
+    }
+};
+
+// Puts a game into the session and keeps the main window listening to the cash.
+void load(Session& session, GameState game) {
+    auto listener = std::move(session.state().cash.shown);
+    session.state() = std::move(game);
+    session.state().cash.shown = std::move(listener);
+    session.state().cash.set(session.state().cash.value());
+}
+
+void runWindowTicks(benchmark::State& bench, GameState game, bool settleEveryDay) {
+    Session session(std::make_unique<NoDialogs>(), std::make_unique<FastRandom>(), QString());
+    session.setWindowFactories(windowFactories());
+    auto* main = new FrmMainGame(session);
+    session.adopt(main);
+    main->show();
+    QApplication::processEvents();
+    load(session, std::move(game));
+
+    std::uint64_t allocations = 0;
+    for (auto _ : bench) {
+        GameState& s = session.state();
+        if (settleEveryDay) makeSettlementDay(s);
+        const std::uint64_t before = allocationCount();
+        main->dayTick();
+        allocations += allocationCount() - before;
+        keepLogSmall(s);
+    }
+    if (allocationsCounted())
+        bench.counters["allocs/day"] =
+            benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    main->SimpleMM2().stop();
+}
+
+// 201 listings in their first month, as a busy shareware company has them.
+void BM_WindowTickYoungListings(benchmark::State& bench) {
+    runWindowTicks(bench, busyGame(true), false);
+}
+// The worst day the clock can meet, through the window.
+void BM_WindowTickWorstCase(benchmark::State& bench) {
+    runWindowTicks(bench, worstDay(), true);
+}
+BENCHMARK(BM_WindowTickYoungListings);
+BENCHMARK(BM_WindowTickWorstCase);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
