@@ -114,13 +114,6 @@ FrmStartUp::FrmStartUp(Session& session, QWidget* parent) : QWidget(parent), ses
         "QPushButton { background-color: #c0181c; color: white; border: 2px outset #e04848; "
         "padding: 2px; } QPushButton:pressed { border-style: inset; }");
 
-    CommonDialog1 = new QFileDialog(this, "Open");
-    CommonDialog1->setObjectName("CommonDialog1");
-    CommonDialog1->setAcceptMode(QFileDialog::AcceptOpen);
-    CommonDialog1->setFileMode(QFileDialog::ExistingFile);
-    // "*.*" would miss names without a dot.
-    CommonDialog1->setNameFilter("All Files (*)");
-
     label(this, "Label8", "Your Slogan", QRect(12, 366, 150, 20));
     txtslogan = field(this, "txtslogan", 365);
 
@@ -130,9 +123,23 @@ FrmStartUp::FrmStartUp(Session& session, QWidget* parent) : QWidget(parent), ses
     connect(Command2, &QPushButton::clicked, this, &FrmStartUp::carryOn);
 }
 
+QFileDialog* FrmStartUp::logoDialog() {
+    // Built when first wanted: a file dialog and its folder watcher cost more
+    // than the rest of the window, and most players never open it.
+    if (CommonDialog1) return CommonDialog1;
+    CommonDialog1 = new QFileDialog(this, "Open");
+    CommonDialog1->setObjectName("CommonDialog1");
+    CommonDialog1->setAcceptMode(QFileDialog::AcceptOpen);
+    CommonDialog1->setFileMode(QFileDialog::ExistingFile);
+    // "*.*" would miss names without a dot.
+    CommonDialog1->setNameFilter("All Files (*)");
+    return CommonDialog1;
+}
+
 void FrmStartUp::findLogo() {
-    if (CommonDialog1->exec() != QDialog::Accepted) return;
-    const QStringList chosen = CommonDialog1->selectedFiles();
+    QFileDialog* dialog = logoDialog();
+    if (dialog->exec() != QDialog::Accepted) return;
+    const QStringList chosen = dialog->selectedFiles();
     if (!chosen.isEmpty()) chooseLogo(chosen.first());
 }
 

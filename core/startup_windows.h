@@ -26,6 +26,8 @@ public:
     void chooseLogo(const QString& fileName);
     // The logo file last chosen, "" when none.
     const QString& logoFile() const { return logoFile_; }
+    // The "Open" dialog of "Find Logo Location", built the first time it is wanted.
+    QFileDialog* logoDialog();
 
     QLabel* Label1 = nullptr;
     QLineEdit* txtname = nullptr;
@@ -35,7 +37,7 @@ public:
     QLabel* Image2 = nullptr;
     QLabel* Label9 = nullptr;
     QPushButton* Command1 = nullptr;
-    QFileDialog* CommonDialog1 = nullptr;
+    QFileDialog* CommonDialog1 = nullptr;  // none until logoDialog() is first called
     QLineEdit* txtslogan = nullptr;
     QPushButton* Command2 = nullptr;
 

@@ -67,7 +67,10 @@ TEST(FrmStartUp, ControlsAndPresets) {
               "(must be 128 pixels wide by 64 pixels high to look normal.)");
     EXPECT_EQ(named<QPushButton>(w, "Command1")->text(), "Find Logo Location");
     EXPECT_EQ(named<QPushButton>(w, "Command2")->text(), "Continue >>");
-    auto* chooser = named<QFileDialog>(w, "CommonDialog1");
+    // The logo chooser is built when it is first wanted, as it was asked for here.
+    EXPECT_EQ(w->findChild<QFileDialog*>("CommonDialog1"), nullptr);
+    auto* chooser = w->logoDialog();
+    EXPECT_EQ(named<QFileDialog>(w, "CommonDialog1"), chooser);
     EXPECT_EQ(chooser->nameFilters(), QStringList{"All Files (*)"});
     EXPECT_EQ(chooser->fileMode(), QFileDialog::ExistingFile);
 
