@@ -189,6 +189,10 @@ FrmMainGame::FrmMainGame(Session& session, QWidget* parent) : QMainWindow(parent
         if (previous) previous();
         if (self) self->music_.stop();
     };
+    // The music is on from the start, but its synthesizer starts only once the
+    // window has painted: the player sees the game first and hears it a moment later.
+    music_.holdSound(true);
+    desk->installEventFilter(this);
     music_.setFile(songFile());
     music_.play();
 }
@@ -415,6 +419,11 @@ void FrmMainGame::buildMenus() {
 
 bool FrmMainGame::eventFilter(QObject* watched, QEvent* event) {
     const auto type = event->type();
+    if (type == QEvent::Paint && watched == centralWidget()) {
+        watched->removeEventFilter(this);
+        QTimer::singleShot(0, this, [this] { music_.holdSound(false); });
+        return false;
+    }
     if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
         type == QEvent::MouseButtonDblClick) {
         for (PictureButton& b : buttons_) {

@@ -24,6 +24,9 @@ public:
 
     // Plays the file from its start, unless it is already playing.
     void play();
+    // While held, play() only remembers that the music is wanted; the sound
+    // starts when the hold ends. The main window holds it until it has painted.
+    void holdSound(bool held);
     void stop();
 
     // Told to play and not stopped since (true even when nothing can be heard).
@@ -48,6 +51,7 @@ private:
 
     std::unique_ptr<Output> output_;
     bool outputTried_ = false;
+    bool soundHeld_ = false;
     QString file_;
     bool playing_ = false;
 };
