@@ -1,14 +1,27 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs to build, run and be tested.
+# Installs the Debian packages the game needs to build and run.
+# With --tests, also what the tests, the benchmarks and the screenshot need.
 set -euo pipefail
 
+# To build and run the game.
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev libgl-dev
   libfluidsynth-dev timgm6mb-soundfont
-  libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
-  fonts-dejavu-core fonts-wqy-microhei fonts-symbola xvfb xauth xfonts-base imagemagick xdotool
+  fonts-dejavu-core fonts-wqy-microhei fonts-symbola
 )
+# Besides, to test it: the test and benchmark libraries, clang and its
+# sanitizer and fuzzer run-times, and a virtual screen with its fonts and the
+# tools that drive and photograph it.
+test_packages=(
+  libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
+  xvfb xauth xfonts-base imagemagick xdotool
+)
+case "${1:-}" in
+  --tests) packages+=("${test_packages[@]}") ;;
+  "") ;;
+  *) echo "usage: $0 [--tests]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

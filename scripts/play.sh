@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game and starts it.
+# Installs what the game is missing, builds the game alone (Release, in
+# build-release/ or $BUILD_DIR) and starts it. Tests are built by scripts/test.sh.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${BUILD_DIR:-$root/build-release}"
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh"
-exec "${BUILD_DIR:-$root/build}/quarnelgame"
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DQUARNEL_BUILD_TESTS=OFF -DQUARNEL_BUILD_BENCH=OFF >/dev/null
+cmake --build "$build" -j"$(nproc)" --target quarnelgame
+exec "$build/quarnelgame"

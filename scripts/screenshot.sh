@@ -8,7 +8,7 @@ build="${BUILD_DIR:-$root/build}"
 out="${1:-$root/docs/main-window.png}"
 [ -x "$build/quarnelgame" ] || "$root/scripts/build.sh"
 for tool in xvfb-run xdotool import convert; do
-  command -v "$tool" >/dev/null || { echo "missing $tool: run scripts/install-deps.sh" >&2; exit 1; }
+  command -v "$tool" >/dev/null || { echo "missing $tool: run scripts/install-deps.sh --tests" >&2; exit 1; }
 done
 mkdir -p "$(dirname "$out")"
 work="$(mktemp -d)"
