@@ -114,6 +114,25 @@ TEST(SharewareIncome, YoungCheapListingEarnsADrawWithALine) {
     EXPECT_EQ(s.statementText, " Shareware Profit: 755\r\n");
 }
 
+// An income line writes its amount as every other number in the log is
+// written, from the smallest to the ones past fifteen digits.
+TEST(SharewareIncome, IncomeLinesWriteAmountsInTheirPlainForm) {
+    const struct {
+        double demand;  // a tenth of it is the amount: the draw adds nothing
+    } cases[] = {{0}, {4}, {95}, {123456789}, {-2500}, {9.99999999999999e15}, {1e16}, {2.5e17}};
+    for (const auto& c : cases) {
+        GameState s = startedGame(0);
+        list(s, 0, 20, 5, 10);
+        s.projDemand[0] = c.demand;
+        s.currentDay = 12;
+        ScriptedRandom random{0.001};
+        random.strict();
+        payShareware(s, random);
+        const double amount = wholeDivide(roundHalfEven(c.demand), 10);
+        EXPECT_EQ(s.statementText, " Shareware Profit: " + plainNumber(amount) + "\r\n") << c.demand;
+    }
+}
+
 TEST(SharewareIncome, OldOrDearListingEarnsItsPriceOnWholeCash) {
     const struct {
         int startDay;

@@ -92,6 +92,32 @@ TEST(FrmMainGame, CashFieldShowsEveryWrite) {
     EXPECT_EQ(m.w->lblcash->text(), "($50.00)");
 }
 
+// A day with many listings writes the cash once for each of them; the field
+// shows the day's last value, written once, and a write outside a day still
+// shows at once.
+TEST(FrmMainGame, CashFieldShowsADayOnceAtItsEnd) {
+    MainWindow m;
+    GameState& s = m.t.state();
+    s.cash.set(1000);
+    s.currentDay = 40;
+    for (int i = 0; i < 5; ++i) {
+        s.swName[i] = "Listed";
+        s.swPrice[i] = 10 * (i + 1);  // too dear for a draw: each earns its price
+        s.swRating[i] = 1;
+    }
+    int shown = 0;
+    QObject::connect(m.w->lblcash, &QLineEdit::textChanged, [&] { ++shown; });
+    m.w->dayTick();
+    EXPECT_EQ(s.cash.value(), 1150);
+    EXPECT_EQ(m.w->lblcash->text(), "$1,150.00");
+    EXPECT_EQ(m.w->lblcash->heldText(), "1150");
+    EXPECT_EQ(shown, 1);
+
+    s.cash.add(-200);
+    EXPECT_EQ(m.w->lblcash->text(), "$950.00");
+    EXPECT_EQ(shown, 2);
+}
+
 TEST(FrmMainGame, PictureButtons) {
     MainWindow m;
     const struct {
