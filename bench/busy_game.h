@@ -49,7 +49,7 @@ inline GameState busyGame(bool youngListings) {
 // The heaviest day: every listing young and cheap (each draws and writes a
 // line, twice with the sales boost on), every product with a demo, every kind
 // of staff, a public company, and the month settles today. Call
-// makeSettlementDay before each tick to keep it so.
+// makeSettlementDay before each day to keep it so.
 inline GameState worstDay() {
     GameState s = busyGame(true);
     for (int i = 0; i < kSharewareSlots; ++i) {
@@ -70,8 +70,12 @@ inline GameState worstDay() {
     return s;
 }
 
+// The month settles today, and the products' demand is back where it began
+// (each settlement and each demo raise it, and the amounts written with it
+// would otherwise grow from one day of the benchmark to the next).
 inline void makeSettlementDay(GameState& s) {
     s.nextMonthDay = s.currentDay + 1;
+    s.projDemand.fill(100);
 }
 
 // The log grows by kilobytes a day; a run keeps its memory flat (and its
