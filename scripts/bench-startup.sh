@@ -24,7 +24,7 @@ screen="${QUARNEL_BENCH_SCREEN:-offscreen}"
 [ "$screen" = offscreen ] && export QT_QPA_PLATFORM=offscreen
 [ -x /usr/bin/time ] || { echo "missing /usr/bin/time (Debian package time)" >&2; exit 1; }
 
-game="$build/quarnel_first_paint"
+game="${GAME:-$build/quarnel_first_paint}"  # GAME=another build's probe compares builds
 bare="$build/bench/bare_qt_window"
 if [ ! -x "$game" ] || [ ! -x "$bare" ]; then
   cmake --build "$build" -j"$(nproc)" --target quarnel_first_paint bare_qt_window >/dev/null
