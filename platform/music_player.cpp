@@ -29,16 +29,31 @@ constexpr double kSampleRate = 22050;
 // The FluidSynth functions the player uses. The library is loaded the first
 // time music or a rendering is wanted, not with the program: it and the
 // libraries it brings in are not paid for before the first window is up.
-#define QUARNEL_FLUIDSYNTH_FUNCTIONS(X)                                                                 \
-    X(fluid_set_log_function)                                                                           \
-    X(new_fluid_settings)                                                                               \
-    X(delete_fluid_settings)                                                                            \
-    X(fluid_settings_setstr) X(fluid_settings_setint) X(fluid_settings_setnum) X(fluid_settings_getint) \
-        X(new_fluid_synth) X(delete_fluid_synth) X(fluid_synth_sfload) X(fluid_synth_all_sounds_off)    \
-            X(new_fluid_audio_driver) X(delete_fluid_audio_driver) X(new_fluid_player)                  \
-                X(delete_fluid_player) X(fluid_player_add) X(fluid_player_play) X(fluid_player_stop)    \
-                    X(fluid_player_get_status) X(new_fluid_file_renderer)                               \
-                        X(fluid_file_renderer_process_block) X(delete_fluid_file_renderer)
+// clang-format off
+#define QUARNEL_FLUIDSYNTH_FUNCTIONS(X)  \
+    X(fluid_set_log_function)            \
+    X(new_fluid_settings)                \
+    X(delete_fluid_settings)             \
+    X(fluid_settings_setstr)             \
+    X(fluid_settings_setint)             \
+    X(fluid_settings_setnum)             \
+    X(fluid_settings_getint)             \
+    X(new_fluid_synth)                   \
+    X(delete_fluid_synth)                \
+    X(fluid_synth_sfload)                \
+    X(fluid_synth_all_sounds_off)        \
+    X(new_fluid_audio_driver)            \
+    X(delete_fluid_audio_driver)         \
+    X(new_fluid_player)                  \
+    X(delete_fluid_player)               \
+    X(fluid_player_add)                  \
+    X(fluid_player_play)                 \
+    X(fluid_player_stop)                 \
+    X(fluid_player_get_status)           \
+    X(new_fluid_file_renderer)           \
+    X(fluid_file_renderer_process_block) \
+    X(delete_fluid_file_renderer)
+// clang-format on
 
 struct FluidSynthLibrary {
 #define QUARNEL_DECLARE(name) decltype(&::name) name = nullptr;

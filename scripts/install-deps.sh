@@ -11,11 +11,11 @@ packages=(
   fonts-dejavu-core fonts-wqy-microhei fonts-symbola
 )
 # Besides, to test it: the test and benchmark libraries, clang and its
-# sanitizer and fuzzer run-times, and a virtual screen with its fonts and the
-# tools that drive and photograph it.
+# sanitizer and fuzzer run-times, a virtual screen with its fonts and the tools
+# that drive and photograph it, and /usr/bin/time for scripts/bench-startup.sh.
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
-  xvfb xauth xfonts-base imagemagick xdotool
+  xvfb xauth xfonts-base imagemagick xdotool time
 )
 case "${1:-}" in
   --tests) packages+=("${test_packages[@]}") ;;
