@@ -1,6 +1,7 @@
 #include "platform/mail.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QProcess>
 #include <QStandardPaths>
@@ -58,7 +59,9 @@ void MailProgram::start(const std::string& message, QObject* owner, std::functio
         if (process->state() == QProcess::NotRunning) {
             process->deleteLater();
         } else {
-            process->setParent(nullptr);
+            // The owner may go now; the application keeps the stopped program
+            // until it has ended (or deletes it when the game ends first).
+            process->setParent(QCoreApplication::instance());
             process->kill();
         }
         done(std::move(result));

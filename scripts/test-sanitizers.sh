@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the rules and window tests with AddressSanitizer and
 # UndefinedBehaviorSanitizer in their own folder and runs them; any report
-# fails the run. Expects the packages of install-deps.sh.
+# fails the run. Expects the packages of install-deps.sh --tests.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${SANITIZE_BUILD_DIR:-$root/build-sanitize}"
