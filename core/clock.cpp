@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/history.h"
 #include "state/numbers.h"
 
 namespace quarnel {
@@ -199,6 +200,7 @@ TickOutcome tick(GameState& s, Random& random) {
         outcome.disableMainWindow = true;
     }
     if (!s.stockSymbol.empty()) moveCompanyShares(s, random);
+    recordDay(s);
     return outcome;
 }
 

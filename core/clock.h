@@ -16,7 +16,8 @@ struct TickOutcome {
 };
 
 // One game day: bankruptcy check, day count, monthly settlement, shareware
-// income, site visitors, the competitors, the end day and the share price.
+// income, site visitors, the competitors, the end day, the share price and
+// the day's line in the history.
 // The verdict is due at the start of a day that begins in debt, before
 // anything else moves, and on the end day before the company's shares move;
 // it is worked out at the first of those moments of the day.

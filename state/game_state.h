@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "state/value.h"
 
@@ -44,6 +45,18 @@ struct GameOptions {
     int creationSkill = 4;   // 0 to 5
     int marketingSkill = 3;  // 0 to 5
     std::string companyName = "Tarnwick";
+};
+
+// One day of the company's history: the cash against both competitors'
+// totals as the verdict counts them, and the share price once public.
+struct DayRecord {
+    double day = 0;
+    double cash = 0;
+    double softtDisc = 0;
+    double freiner = 0;
+    Maybe sharePrice;
+
+    friend bool operator==(const DayRecord&, const DayRecord&) = default;
 };
 
 using ProjectList = std::array<Maybe, kProjectSlots>;
@@ -148,6 +161,9 @@ struct GameState {
     ReleasePlan freinerReleases{Maybe(5)};
     Maybe freinerStockPrice;
     double freinerValue = 0;
+
+    // One record for every day played, oldest first.
+    std::vector<DayRecord> history;
 };
 
 // Appends one entry to the statement log: its text, then CR LF.

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "core/clock.h"
+#include "core/save_game.h"
 #include "products/creation.h"
 #include "products/software_shop.h"
 #include "sales/advertising.h"
@@ -153,13 +154,25 @@ std::string storedTranscript() {
     return text.str();
 }
 
-}  // namespace
+// Saves the game to text and opens it again in place of the one being played.
+void saveAndReopen(GameState& state) {
+    const std::string text = saveGameText({state, 1500, true});
+    resetForNewGame(state);
+    const SaveReadResult back = readSaveGameText(text);
+    ASSERT_TRUE(back.game.has_value()) << back.fault;
+    restoreState(state, back.game->state);
+}
 
-TEST(WholeGameRegression, ScriptedPlayerWithFixedSeed) {
+// Plays the scripted game; with reopenOnDay set, the game is saved and opened
+// again at the end of that day.
+std::string playScriptedGame(std::optional<int> reopenOnDay = std::nullopt) {
     Game g;
     buySoftware(g.state, g.player, ToolLine::Programming, 1);
     const auto first = g.make("Ledgerly", 1);
-    ASSERT_TRUE(first.has_value());
+    if (!first) {
+        ADD_FAILURE() << "the first product was not made";
+        return "";
+    }
     std::optional<int> second;
     std::optional<int> learned;
 
@@ -200,6 +213,7 @@ TEST(WholeGameRegression, ScriptedPlayerWithFixedSeed) {
             g.distributeFirst(DistributionMethod::Adware, "");
             learnedSold = true;
         }
+        if (reopenOnDay && g.state.currentDay == *reopenOnDay) saveAndReopen(g.state);
     }
     EXPECT_TRUE(firstListed);
     EXPECT_TRUE(secondSold);
@@ -224,10 +238,22 @@ TEST(WholeGameRegression, ScriptedPlayerWithFixedSeed) {
         << "\n";
     out << "Zudodez Erer " << plainNumber(g.state.freinerValue) << " at " << g.state.freinerStockPrice.text()
         << "\n";
+    return out.str();
+}
 
+}  // namespace
+
+TEST(WholeGameRegression, ScriptedPlayerWithFixedSeed) {
+    const std::string transcript = playScriptedGame();
     if (std::getenv("QUARNEL_STORE_TRANSCRIPT")) {
-        std::ofstream(QUARNEL_TEST_DATA_DIR "/whole_game_expected.txt", std::ios::binary) << out.str();
+        std::ofstream(QUARNEL_TEST_DATA_DIR "/whole_game_expected.txt", std::ios::binary) << transcript;
         GTEST_SKIP() << "transcript stored";
     }
-    EXPECT_EQ(out.str(), storedTranscript());
+    EXPECT_EQ(transcript, storedTranscript());
+}
+
+// A game saved and opened again carries on exactly: mid-month, with both
+// products on sale and campaigns running.
+TEST(WholeGameRegression, SavedAndReopenedMidwayGivesTheSameTranscript) {
+    for (int day : {1, 135, 200, 311}) EXPECT_EQ(playScriptedGame(day), storedTranscript()) << "day " << day;
 }

@@ -1,0 +1,438 @@
+#include "core/save_game.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+namespace quarnel {
+
+namespace {
+
+using json = nlohmann::json;
+
+constexpr int kDayIntervals[] = {4000, 1500, 1000, 200};
+constexpr int kMaxNesting = 8;  // a saved game nests three deep
+constexpr std::size_t kMaxHistoryDays = 1'000'000;
+constexpr std::int64_t kNoLimit = std::numeric_limits<std::int32_t>::max();
+
+// Every value of the state under its name, for both the writer and the reader.
+// S is GameState or const GameState.
+template <class V, class S>
+void visitState(V& v, S& s) {
+    v.number("currentDay", s.currentDay);
+    v.number("nextMonthDay", s.nextMonthDay);
+    v.number("endDay", s.endDay);
+    v.text("logoPath", s.logoPath);
+    v.whole("difficulty", s.options.difficulty, 0, 2);
+    v.whole("retailersPicky", s.options.retailersPicky, 0, 2);
+    v.whole("creationSkill", s.options.creationSkill, 0, 5);
+    v.whole("marketingSkill", s.options.marketingSkill, 0, 5);
+    v.text("companyName", s.options.companyName);
+
+    v.cash("cash", s.cash);
+    v.text("statementText", s.statementText);
+    v.maybe("totalSalaries", s.totalSalaries);
+    v.maybe("marketingBudget", s.marketingBudget);
+    v.maybe("monthlyCosts", s.monthlyCosts);
+    v.maybe("siteAdRevenue", s.siteAdRevenue);
+    v.maybe("affiliateCost", s.affiliateCost);
+    v.whole("budgetUntilDay", s.budgetUntilDay, -kNoLimit, kNoLimit);
+
+    v.whole("officesGreat", s.officesGreat, 0, kNoLimit);
+    v.whole("officesGood", s.officesGood, 0, kNoLimit);
+    v.whole("officesFair", s.officesFair, 0, kNoLimit);
+    v.whole("officesWorst", s.officesWorst, 0, kNoLimit);
+    v.whole("programmers", s.programmers, 0, kNoLimit);
+    v.whole("artists", s.artists, 0, kNoLimit);
+    v.whole("soundMakers", s.soundMakers, 0, kNoLimit);
+    v.whole("marketers", s.marketers, 0, kNoLimit);
+    v.whole("accountants", s.accountants, 0, kNoLimit);
+    v.whole("receptionists", s.receptionists, 0, kNoLimit);
+    v.whole("testers", s.testers, 0, kNoLimit);
+    v.flag("hasVP", s.hasVP);
+    v.flag("hasAdvisor", s.hasAdvisor);
+    v.flag("receptionistBlunt", s.receptionistBlunt);
+    v.maybe("trainingLevel", s.trainingLevel);
+
+    v.text("pgmToolName", s.pgmToolName);
+    v.maybe("pgmToolQuality", s.pgmToolQuality);
+    v.maybe("pgmToolTime", s.pgmToolTime);
+    v.text("artToolName", s.artToolName);
+    v.number("artToolQuality", s.artToolQuality);
+    v.text("soundToolName", s.soundToolName);
+    v.number("soundToolQuality", s.soundToolQuality);
+    v.text("securityToolName", s.securityToolName);
+    v.maybe("securityLevel", s.securityLevel);
+    v.text("virusToolName", s.virusToolName);
+    v.maybe("virusProtection", s.virusProtection);
+
+    v.list("projDoneDay", s.projDoneDay);
+    v.list("projName", s.projName);
+    v.list("projKind", s.projKind);
+    v.list("projQuality", s.projQuality);
+    v.list("projDemand", s.projDemand);
+    v.list("projDemo", s.projDemo);
+    v.list("projRecorders", s.projRecorders);
+    v.flag("musicStationSetUp", s.musicStationSetUp);
+    v.list("learnedProduct", s.learnedProduct);
+
+    v.list("swName", s.swName);
+    v.list("swSite", s.swSite);
+    v.list("swSold", s.swSold);
+    v.list("swRating", s.swRating);
+    v.list("swPrice", s.swPrice, 0);
+    v.list("swStartDay", s.swStartDay, std::numeric_limits<std::int32_t>::min());
+    v.list("swDemandAtListing", s.swDemandAtListing);
+
+    v.flag("hasWebSpace", s.hasWebSpace);
+    v.flag("hasWebAccount", s.hasWebAccount);
+    v.number("webSpaceMB", s.webSpaceMB);
+    v.flag("webHasSSL", s.webHasSSL);
+    v.flag("webHasCGI", s.webHasCGI);
+    v.maybe("siteVisitors", s.siteVisitors);
+    v.list("webPageFlag", s.webPageFlag);
+    v.text("salesMood", s.salesMood);
+
+    v.text("stockSymbol", s.stockSymbol);
+    v.maybe("stockPrice", s.stockPrice);
+    v.maybe("sharesTraded", s.sharesTraded);
+    v.maybe("stockPriceShown", s.stockPriceShown);
+
+    v.list("softtDiscReleases", s.softtDiscReleases);
+    v.maybe("softtDiscStockPrice", s.softtDiscStockPrice);
+    v.number("softtDiscValue", s.softtDiscValue);
+    v.list("freinerReleases", s.freinerReleases);
+    v.maybe("freinerStockPrice", s.freinerStockPrice);
+    v.number("freinerValue", s.freinerValue);
+
+    v.history("history", s.history);
+}
+
+json maybeJson(const Maybe& m) {
+    return m.empty() ? json(nullptr) : json(m.num());
+}
+
+// Writes each value under its name; an empty value is written as null.
+struct Writer {
+    json& out;
+
+    void number(const char* key, double v) { out[key] = v; }
+    void whole(const char* key, int v, std::int64_t, std::int64_t) { out[key] = v; }
+    void flag(const char* key, bool v) { out[key] = v; }
+    void text(const char* key, const std::string& v) { out[key] = v; }
+    void maybe(const char* key, const Maybe& v) { out[key] = maybeJson(v); }
+    void cash(const char* key, const Cash& v) { out[key] = v.value(); }
+
+    template <class T, std::size_t N>
+    void list(const char* key, const std::array<T, N>& values, std::int64_t = 0) {
+        json items = json::array();
+        for (const T& item : values) {
+            if constexpr (std::is_same_v<T, Maybe>)
+                items.push_back(maybeJson(item));
+            else
+                items.push_back(item);
+        }
+        out[key] = std::move(items);
+    }
+
+    void history(const char* key, const std::vector<DayRecord>& days) {
+        json items = json::array();
+        for (const DayRecord& d : days)
+            items.push_back(json::array({d.day, d.cash, d.softtDisc, d.freiner, maybeJson(d.sharePrice)}));
+        out[key] = std::move(items);
+    }
+};
+
+std::string quoted(const char* key) {
+    return std::string("\"") + key + "\"";
+}
+
+std::string entryName(const char* key, std::size_t index) {
+    return quoted(key) + " entry " + std::to_string(index);
+}
+
+// Reads each value under its name into a fresh state. The first fault stops
+// the reading; what it names is the whole answer.
+struct Reader {
+    const json& in;
+    std::string fault;
+
+    const json* find(const char* key) {
+        if (!fault.empty()) return nullptr;
+        const auto it = in.find(key);
+        if (it == in.end()) {
+            fault = quoted(key) + " is missing";
+            return nullptr;
+        }
+        return &*it;
+    }
+
+    bool readNumber(const json& j, const std::string& name, double& out) {
+        if (!j.is_number()) {
+            fault = name + " must be a number";
+            return false;
+        }
+        const double v = j.get<double>();
+        if (!std::isfinite(v)) {
+            fault = name + " must be a finite number";
+            return false;
+        }
+        out = v;
+        return true;
+    }
+
+    bool readMaybe(const json& j, const std::string& name, Maybe& out) {
+        if (j.is_null()) {
+            out = Maybe();
+            return true;
+        }
+        double v = 0;
+        if (!j.is_number()) {
+            fault = name + " must be a number or null";
+            return false;
+        }
+        if (!readNumber(j, name, v)) return false;
+        out = v;
+        return true;
+    }
+
+    template <class Int>
+    bool readWhole(const json& j, const std::string& name, Int& out, std::int64_t low, std::int64_t high) {
+        if (!j.is_number_integer()) {
+            fault = name + " must be a whole number";
+            return false;
+        }
+        const bool tooHigh = j.is_number_unsigned() ? j.get<std::uint64_t>() > std::uint64_t(high)
+                                                    : j.get<std::int64_t>() > high;
+        const bool tooLow = !j.is_number_unsigned() && j.get<std::int64_t>() < low;
+        if (tooLow || tooHigh) {
+            fault =
+                name + " is " + j.dump() + ", outside " + std::to_string(low) + " to " + std::to_string(high);
+            return false;
+        }
+        out = static_cast<Int>(j.get<std::int64_t>());
+        return true;
+    }
+
+    bool readFlag(const json& j, const std::string& name, bool& out) {
+        if (!j.is_boolean()) {
+            fault = name + " must be true or false";
+            return false;
+        }
+        out = j.get<bool>();
+        return true;
+    }
+
+    bool readText(const json& j, const std::string& name, std::string& out) {
+        if (!j.is_string()) {
+            fault = name + " must be a text";
+            return false;
+        }
+        out = j.get<std::string>();
+        return true;
+    }
+
+    void number(const char* key, double& v) {
+        if (const json* j = find(key)) readNumber(*j, quoted(key), v);
+    }
+    void whole(const char* key, int& v, std::int64_t low, std::int64_t high) {
+        if (const json* j = find(key)) readWhole(*j, quoted(key), v, low, high);
+    }
+    void flag(const char* key, bool& v) {
+        if (const json* j = find(key)) readFlag(*j, quoted(key), v);
+    }
+    void text(const char* key, std::string& v) {
+        if (const json* j = find(key)) readText(*j, quoted(key), v);
+    }
+    void maybe(const char* key, Maybe& v) {
+        if (const json* j = find(key)) readMaybe(*j, quoted(key), v);
+    }
+    void cash(const char* key, Cash& v) {
+        double value = 0;
+        if (const json* j = find(key); j && readNumber(*j, quoted(key), value)) v.set(value);
+    }
+
+    const json* findList(const char* key, std::size_t length) {
+        const json* j = find(key);
+        if (j && !(j->is_array() && j->size() == length)) {
+            fault = quoted(key) + " must be a list of " + std::to_string(length) + " entries";
+            return nullptr;
+        }
+        return j;
+    }
+
+    template <class T, std::size_t N>
+    void list(const char* key, std::array<T, N>& values, std::int64_t low = 0) {
+        const json* j = findList(key, N);
+        for (std::size_t i = 0; j && i < N && fault.empty(); ++i) {
+            const json& item = (*j)[i];
+            const std::string name = entryName(key, i);
+            if constexpr (std::is_same_v<T, Maybe>)
+                readMaybe(item, name, values[i]);
+            else if constexpr (std::is_same_v<T, double>)
+                readNumber(item, name, values[i]);
+            else if constexpr (std::is_same_v<T, bool>)
+                readFlag(item, name, values[i]);
+            else if constexpr (std::is_same_v<T, std::string>)
+                readText(item, name, values[i]);
+            else
+                readWhole(item, name, values[i], low, std::numeric_limits<std::int32_t>::max());
+        }
+    }
+
+    void history(const char* key, std::vector<DayRecord>& days) {
+        const json* j = find(key);
+        if (!j) return;
+        if (!j->is_array() || j->size() > kMaxHistoryDays) {
+            fault = quoted(key) + " must be a list of at most " + std::to_string(kMaxHistoryDays) + " days";
+            return;
+        }
+        days.reserve(j->size());
+        for (std::size_t i = 0; i < j->size() && fault.empty(); ++i) {
+            const json& d = (*j)[i];
+            const std::string name = entryName(key, i);
+            if (!d.is_array() || d.size() != 5) {
+                fault = name + " must be a list of 5 values";
+                return;
+            }
+            DayRecord r;
+            if (readNumber(d[0], name, r.day) && readNumber(d[1], name, r.cash) &&
+                readNumber(d[2], name, r.softtDisc) && readNumber(d[3], name, r.freiner) &&
+                readMaybe(d[4], name, r.sharePrice))
+                days.push_back(r);
+        }
+    }
+};
+
+// How deep the text nests, stopping early once past the limit.
+bool nestsTooDeep(std::string_view text) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxNesting) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
+SaveReadResult failed(std::string fault) {
+    return {std::nullopt, std::move(fault)};
+}
+
+std::optional<std::string> checkFormat(const json& root) {
+    if (!root.is_object()) return "it is not a saved Quarnel game";
+    const auto format = root.find("format");
+    if (format == root.end() || !format->is_string() || format->get<std::string>() != kSaveFormat)
+        return "it is not a saved Quarnel game";
+    const auto version = root.find("version");
+    if (version == root.end() || !version->is_number_integer() ||
+        (!version->is_number_unsigned() && version->get<std::int64_t>() < 1))
+        return "its version is missing or unknown";
+    if (version->is_number_unsigned() && version->get<std::uint64_t>() > std::uint64_t(kSaveVersion))
+        return "it was saved by a newer version of Quarnel (file version " + version->dump() +
+               ", this game reads version " + std::to_string(kSaveVersion) + ")";
+    return std::nullopt;
+}
+
+SaveReadResult readGame(const json& root) {
+    if (auto fault = checkFormat(root)) return failed(*fault);
+
+    const auto state = root.find("game");
+    if (state == root.end() || !state->is_object()) return failed("\"game\" is missing");
+    SavedGame game;
+    Reader reader{*state, {}};
+    visitState(reader, game.state);
+    if (!reader.fault.empty()) return failed(reader.fault);
+
+    Reader settings{root, {}};
+    settings.whole("dayInterval", game.dayInterval, 1, kNoLimit);
+    settings.flag("music", game.musicOn);
+    if (!settings.fault.empty()) return failed(settings.fault);
+    if (std::find(std::begin(kDayIntervals), std::end(kDayIntervals), game.dayInterval) ==
+        std::end(kDayIntervals))
+        return failed("\"dayInterval\" is " + std::to_string(game.dayInterval) +
+                      ", not one of the game's four speeds");
+    return {std::move(game), {}};
+}
+
+}  // namespace
+
+std::string saveGameText(const SavedGame& game) {
+    json state = json::object();
+    Writer writer{state};
+    visitState(writer, game.state);
+    json root = {{"format", kSaveFormat},
+                 {"version", kSaveVersion},
+                 {"game", std::move(state)},
+                 {"dayInterval", game.dayInterval},
+                 {"music", game.musicOn}};
+    // A text that is not UTF-8 (a name typed in another encoding) is kept
+    // readable rather than refused.
+    return root.dump(1, '\t', false, json::error_handler_t::replace) + "\n";
+}
+
+SaveReadResult readSaveGameText(std::string_view text) {
+    if (text.size() > kMaxSaveFileBytes) return failed("it is larger than any saved game can be");
+    if (nestsTooDeep(text)) return failed("it is not a saved Quarnel game");
+    json root;
+    try {
+        root = json::parse(text);
+    } catch (const json::parse_error& e) {
+        return failed("it is not complete JSON text (fault at byte " + std::to_string(e.byte) + ")");
+    } catch (const json::out_of_range&) {
+        return failed("it holds a number too large for any value of a game");
+    }
+    try {
+        return readGame(root);
+    } catch (const std::exception& e) {  // every value is checked first, so none is expected
+        return failed(std::string("it could not be read (") + e.what() + ")");
+    }
+}
+
+SaveReadResult readSaveGameFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return failed(std::string("it cannot be read (") + std::strerror(errno) + ")");
+    const std::streamoff size = in.tellg();
+    if (size < 0) return failed("it cannot be read");
+    if (static_cast<std::size_t>(size) > kMaxSaveFileBytes)
+        return failed("it is larger than any saved game can be (" + std::to_string(size) + " bytes)");
+    std::string text(static_cast<std::size_t>(size), '\0');
+    in.seekg(0);
+    if (!in.read(text.data(), size)) return failed("it cannot be read to its end");
+    return readSaveGameText(text);
+}
+
+std::string openFailureMessage(const std::string& fileName, const std::string& fault) {
+    return "The saved game \"" + fileName + "\" could not be opened: " + fault +
+           ". The game goes on as it was.";
+}
+
+std::string saveFailureMessage(const std::string& fileName, const std::string& fault) {
+    return "The game could not be saved to \"" + fileName + "\": " + fault + ".";
+}
+
+void restoreState(GameState& state, const GameState& saved) {
+    auto listener = std::move(state.cash.shown);
+    state = saved;
+    state.cash.shown = std::move(listener);
+    state.cash.set(saved.cash.value());
+}
+
+}  // namespace quarnel

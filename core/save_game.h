@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "state/game_state.h"
+
+namespace quarnel {
+
+inline constexpr std::string_view kSaveFormat = "quarnelgame-save";
+inline constexpr int kSaveVersion = 1;
+// Far more than a long game's statement log; a larger file is not read.
+inline constexpr std::size_t kMaxSaveFileBytes = 64u * 1024 * 1024;
+
+// The default place of the game saved at every monthly settlement.
+inline constexpr std::string_view kAutosaveFileName = "autosave.json";
+
+// Everything needed to carry on a game: the state (with its history) and the
+// desk's settings.
+struct SavedGame {
+    GameState state;
+    int dayInterval = 1500;  // ms per game day: 4000, 1500, 1000 or 200
+    bool musicOn = true;
+};
+
+// The game as JSON text.
+std::string saveGameText(const SavedGame& game);
+
+// A game read back, or what is wrong with the text (it names the value at fault).
+struct SaveReadResult {
+    std::optional<SavedGame> game;
+    std::string fault;
+};
+
+// Checks every value before building the game; a text with any fault gives no game.
+SaveReadResult readSaveGameText(std::string_view text);
+// The same from a file, which is not read when larger than kMaxSaveFileBytes.
+SaveReadResult readSaveGameFile(const std::string& path);
+
+// The message for a file that could not be opened.
+std::string openFailureMessage(const std::string& fileName, const std::string& fault);
+// The message for a game that could not be saved.
+std::string saveFailureMessage(const std::string& fileName, const std::string& fault);
+
+// Puts the saved state in place of the current one; whoever shows the cash
+// keeps listening and sees the saved cash.
+void restoreState(GameState& state, const GameState& saved);
+
+}  // namespace quarnel
