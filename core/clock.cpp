@@ -190,7 +190,10 @@ TickOutcome tick(GameState& s, Random& random) {
     if (s.cash.value() < 0) endOfGame();
 
     s.currentDay += 1;
-    if (s.currentDay == s.nextMonthDay) settleMonth(s);
+    if (s.currentDay == s.nextMonthDay) {
+        settleMonth(s);
+        outcome.monthSettled = true;
+    }
     payShareware(s, random);
     s.siteVisitors = intFloor(random.next() * 500) + intFloor(random.next() * 200);
     moveCompetitors(s, random);

@@ -13,6 +13,7 @@ struct TickOutcome {
     bool showEndOfGame = false;      // open the verdict window, or bring it to the front
     std::optional<Verdict> verdict;  // what it shows, as things stood at its moment
     bool disableMainWindow = false;  // the end day has come
+    bool monthSettled = false;       // the monthly settlement fell on this day
 };
 
 // One game day: bankruptcy check, day count, monthly settlement, shareware

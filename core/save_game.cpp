@@ -81,6 +81,8 @@ void visitState(V& v, S& s) {
     v.list("projRecorders", s.projRecorders);
     v.flag("musicStationSetUp", s.musicStationSetUp);
     v.list("learnedProduct", s.learnedProduct);
+    v.whole("courseProduct", s.courseProduct, 0, 6);
+    v.number("courseDoneDay", s.courseDoneDay);
 
     v.list("swName", s.swName);
     v.list("swSite", s.swSite);

@@ -44,6 +44,8 @@ SavedGame richGame() {
     s.projDemand[0] = 321.5;
     s.projDemo[200] = 1;
     s.learnedProduct[3] = true;
+    s.courseProduct = 4;
+    s.courseDoneDay = 52;
     s.swName[0] = "Ledgerly";
     s.swSite[0] = 2;
     s.swSold[0] = 0;
@@ -91,6 +93,8 @@ TEST(SaveGame, RoundTripKeepsEveryValueAndEveryEmptyValue) {
     EXPECT_EQ(s.options.difficulty, 2);
     EXPECT_EQ(s.swStartDay[0], -4);
     EXPECT_EQ(s.endDay, 12.5);
+    EXPECT_EQ(s.courseProduct, 4);
+    EXPECT_EQ(s.courseDoneDay, 52);
     EXPECT_EQ(s.statementText, original.state.statementText);
     EXPECT_EQ(s.history, original.state.history);
     EXPECT_EQ(back.dayInterval, 200);
@@ -146,6 +150,7 @@ TEST(SaveGame, BrokenFilesNameTheirFault) {
         {richWith("\"programmers\": 2", "\"programmers\": 2.5"), "\"programmers\" must be a whole number"},
         {richWith("\"programmers\": 2", "\"programmer\": 2"), "\"programmers\" is missing"},
         {richWith("\"difficulty\": 2", "\"difficulty\": 3"), "\"difficulty\" is 3, outside 0 to 2"},
+        {richWith("\"courseProduct\": 4", "\"courseProduct\": 7"), "\"courseProduct\" is 7, outside 0 to 6"},
         {richWith("\"cash\": 123456.78", "\"cash\": 1e999"), "it holds a number too large"},
         {richWith("\"cash\": 123456.78", "\"cash\": null"), "\"cash\" must be a number"},
         {richWith("\"hasVP\": true", "\"hasVP\": 1"), "\"hasVP\" must be true or false"},
@@ -264,8 +269,10 @@ TEST(History, TheDayClockRecordsOneLineADay) {
     GameState s;
     s.cash.set(100000);
     test::ScriptedRandom random;
-    for (int i = 0; i < 5; ++i) tick(s, random);
-    ASSERT_EQ(s.history.size(), 5u);
-    EXPECT_EQ(s.history.back().day, 5);
+    int settlements = 0;
+    for (int i = 0; i < 65; ++i) settlements += tick(s, random).monthSettled;
+    EXPECT_EQ(settlements, 2);  // days 30 and 60
+    ASSERT_EQ(s.history.size(), 65u);
+    EXPECT_EQ(s.history.back().day, 65);
     EXPECT_EQ(s.history.back().cash, s.cash.value());
 }
