@@ -26,4 +26,9 @@ std::unique_ptr<Session> startGame(std::unique_ptr<Dialogs> dialogs, std::unique
     return session;
 }
 
+bool openGameAtStart(Session& session, const QString& saveFile) {
+    FrmMainGame* main = session.find<FrmMainGame>();
+    return main && main->openGameFrom(saveFile);
+}
+
 }  // namespace quarnel

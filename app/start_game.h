@@ -14,4 +14,8 @@ namespace quarnel {
 std::unique_ptr<Session> startGame(std::unique_ptr<Dialogs> dialogs = nullptr,
                                    std::unique_ptr<Random> random = nullptr, QString appPath = QString());
 
+// Opens the saved game the program was started with: the game goes straight on,
+// or a message says what is wrong and the set-up window stays.
+bool openGameAtStart(Session& session, const QString& saveFile);
+
 }  // namespace quarnel

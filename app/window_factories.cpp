@@ -6,6 +6,7 @@
 #include "core/end_of_game_windows.h"
 #include "core/help_windows.h"
 #include "core/high_score_windows.h"
+#include "core/history_windows.h"
 #include "core/statement_windows.h"
 #include "market/going_public_windows.h"
 #include "market/stats_windows.h"
@@ -82,6 +83,7 @@ const std::pair<WindowId, WindowFactory> kFactories[] = {
     {WindowId::FrmBudget, build<FrmBudget>},
     {WindowId::FrmContent, build<FrmContent>},
     {WindowId::frmAbout, build<frmAbout>},
+    {WindowId::FrmHistory, build<FrmHistory>},
 };
 
 WindowFactories byId() {

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QFontMetrics>
 #include <QLabel>
@@ -19,8 +21,11 @@
 #include "core/clock.h"
 #include "core/end_day.h"
 #include "core/events.h"
+#include "core/save_game.h"
+#include "core/setup.h"
 #include "platform/currency_field.h"
 #include "platform/form_parts.h"
+#include "platform/save_files.h"
 #include "platform/session.h"
 #include "platform/vector_state.h"
 #include "platform/window_look.h"
@@ -355,6 +360,10 @@ void FrmMainGame::buildMenus() {
         QAction* a = entry(speed, s.name, s.caption);
         connect(a, &QAction::triggered, this, [this, interval = s.interval] { setSpeed(interval); });
     }
+    mnuPause = entry(speed, "mnuPause", "Pause");
+    mnuPause->setCheckable(true);
+    mnuPause->setShortcut(QKeySequence(Qt::Key_P));
+    connect(mnuPause, &QAction::triggered, this, [this](bool checked) { setPaused(checked); });
     QAction* endDay = entry(file, "mnuEndGameAt", "End Game At ___ Days");
     connect(endDay, &QAction::triggered, this, [this] {
         askEndDay(session_.state(), session_.dialogs());
@@ -365,6 +374,10 @@ void FrmMainGame::buildMenus() {
     mnuMusic->setChecked(true);
     connect(mnuMusic, &QAction::triggered, this, &FrmMainGame::toggleMusic);
     entry(file, "mnuSendHighScore", "Send High Score", WindowId::FrmEmailHighScore);
+    mnuSaveGame = entry(file, "mnuSaveGame", "Save Game...");
+    connect(mnuSaveGame, &QAction::triggered, this, &FrmMainGame::saveGame);
+    mnuOpenGame = entry(file, "mnuOpenGame", "Open Game...");
+    connect(mnuOpenGame, &QAction::triggered, this, &FrmMainGame::openGame);
     file->addSeparator()->setObjectName("mnuSeparator");
     mnuExit = entry(file, "mnuExit", "Exit");
     connect(mnuExit, &QAction::triggered, this, &FrmMainGame::exitGame);
@@ -404,6 +417,7 @@ void FrmMainGame::buildMenus() {
     entry(commands, "mnuGoPublic", "Go Public", WindowId::FrmGoPublic);
     entry(commands, "mnuViewStatement", "View Statement", WindowId::FrmStatement);
     entry(commands, "mnuFigureOutBudget", "Figure Out Budget", WindowId::FrmBudget);
+    entry(commands, "mnuCompanyHistory", "Company History", WindowId::FrmHistory);
 
     // A menu-bar item with no menu of its own.
     QAction* software = bar->addAction("Get Software For Business");
@@ -492,9 +506,14 @@ void FrmMainGame::dayTick() {
         return tick(state, session_.random());
     }();
     if (outcome.verdict) showVerdict(*outcome.verdict);
-    Label35->setText(QString::fromStdString("Day " + plainNumber(state.currentDay)));
+    showDay();
     if (outcome.disableMainWindow) setEnabled(false);
     finishCourse(state, session_.dialogs());
+    if (outcome.monthSettled) autosave();
+}
+
+void FrmMainGame::showDay() {
+    Label35->setText(QString::fromStdString("Day " + plainNumber(session_.state().currentDay)));
 }
 
 void FrmMainGame::showVerdict(const Verdict& verdict) {
@@ -522,6 +541,99 @@ void FrmMainGame::showEndDay() {
 
 void FrmMainGame::setSpeed(int interval) {
     session_.clock().setInterval(interval);
+    if (paused()) setPaused(false);
+}
+
+void FrmMainGame::setPaused(bool paused) {
+    session_.clock().hold(paused);
+    mnuPause->setChecked(paused);
+    setWindowTitle(paused ? "Quarnel - Paused" : "Quarnel");
+}
+
+bool FrmMainGame::paused() const {
+    return session_.clock().held();
+}
+
+bool FrmMainGame::saveGameTo(const QString& path) {
+    const SavedGame game{session_.state(), session_.clock().interval(), mnuMusic->isChecked()};
+    const QString fault = writeFileAtomically(path, saveGameText(game));
+    if (fault.isEmpty()) return true;
+    session_.dialogs().message(
+        saveFailureMessage(QDir::toNativeSeparators(path).toStdString(), fault.toStdString()),
+        MessageIcon::Critical);
+    return false;
+}
+
+bool FrmMainGame::openGameFrom(const QString& path) {
+    const SaveReadResult read = readSaveGameFile(QFile::encodeName(path).toStdString());
+    if (!read.game) {
+        session_.dialogs().message(
+            openFailureMessage(QDir::toNativeSeparators(path).toStdString(), read.fault),
+            MessageIcon::Critical);
+        return false;
+    }
+    closeGameWindows();
+    const SavedGame& game = *read.game;
+    quarnel::restoreState(session_.state(), game.state);
+    const GameState& state = session_.state();
+    showCompanyName(qs(companyCaption(state.options.companyName)));
+    loadLogo(QString::fromStdString(state.logoPath));
+    showEndDay();
+    showDay();
+    mnuMusic->setChecked(game.musicOn);
+    toggleMusic();
+    setSpeed(game.dayInterval);
+    autosaveFailureTold_ = false;
+    setEnabled(true);
+    session_.clock().start();
+    return true;
+}
+
+// The windows of the game being left go, the set-up windows too. The verdict
+// window and the set-up windows are hidden, as closing them ends the program.
+void FrmMainGame::closeGameWindows() {
+    for (const WindowEntry& w : kWindows) {
+        if (w.id == WindowId::FrmMainGame) continue;
+        QWidget* open = session_.find(w.id);
+        if (!open) continue;
+        if (w.id == WindowId::FrmWinLoss || w.id == WindowId::FrmStartUp || w.id == WindowId::FrmStartUp2)
+            open->hide();
+        else
+            open->close();
+    }
+}
+
+void FrmMainGame::saveGame() {
+    session_.clock().pause();
+    const QString path = session_.chooseFile(FileChoice::Save, session_.saveFolder());
+    if (!path.isEmpty()) saveGameTo(path);
+    session_.clock().resume();
+}
+
+void FrmMainGame::openGame() {
+    session_.clock().pause();
+    const QString path = session_.chooseFile(FileChoice::Open, session_.saveFolder());
+    if (!path.isEmpty() && openGameFrom(path)) return;
+    session_.clock().resume();
+}
+
+QString FrmMainGame::autosavePath() const {
+    return QDir(session_.saveFolder()).filePath(qs(kAutosaveFileName));
+}
+
+void FrmMainGame::autosave() {
+    const SavedGame game{session_.state(), session_.clock().interval(), mnuMusic->isChecked()};
+    const QString fault = writeFileAtomically(autosavePath(), saveGameText(game));
+    if (fault.isEmpty()) {
+        autosaveFailureTold_ = false;
+        return;
+    }
+    if (autosaveFailureTold_) return;
+    autosaveFailureTold_ = true;
+    session_.dialogs().message(
+        saveFailureMessage(QDir::toNativeSeparators(autosavePath()).toStdString(), fault.toStdString()) +
+            " The game goes on; the next autosave tries again.",
+        MessageIcon::Warning);
 }
 
 void FrmMainGame::toggleMusic() {

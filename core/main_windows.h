@@ -40,6 +40,23 @@ public:
 
     MusicPlayer& SimpleMM2() { return music_; }
 
+    // Saved games. "Save Game..." and "Open Game..." ask the player for a file.
+    // Opening puts the saved game on the desk in place of the one played (the
+    // set-up windows go away) or tells what is wrong with the file and changes
+    // nothing. Each returns whether it went ahead.
+    bool saveGameTo(const QString& path);
+    bool openGameFrom(const QString& path);
+    void saveGame();
+    void openGame();
+    // At every monthly settlement: saves to autosave.json in the save folder.
+    // A failure is told once, until an autosave works again.
+    void autosave();
+    QString autosavePath() const;
+
+    // The player's pause: the day clock stands still and the caption says so.
+    void setPaused(bool paused);
+    bool paused() const;
+
     // One picture button: its picture, its caption and what it does.
     struct PictureButton {
         QLabel* picture = nullptr;
@@ -66,6 +83,9 @@ public:
     QTimer* Timer1 = nullptr;
     QTimer* tmrSixty = nullptr;
     QAction* mnuMusic = nullptr;
+    QAction* mnuSaveGame = nullptr;
+    QAction* mnuOpenGame = nullptr;
+    QAction* mnuPause = nullptr;
     QAction* mnuExit = nullptr;
 
 protected:
@@ -84,6 +104,8 @@ private:
     void release(PictureButton& button);
     void setSpeed(int interval);
     void showEndDay();
+    void showDay();
+    void closeGameWindows();
     void toggleMusic();
     void exitGame();
     QString songFile() const;
@@ -96,6 +118,7 @@ private:
     bool sixtyPending_ = false;
     bool cashHeld_ = false;     // a day is running: the cash field waits for its end
     bool cashChanged_ = false;  // the cash was written while the field waited
+    bool autosaveFailureTold_ = false;
     std::vector<PictureButton> buttons_;
 };
 

@@ -119,8 +119,20 @@ FrmStartUp::FrmStartUp(Session& session, QWidget* parent) : QWidget(parent), ses
 
     Command2 = bigButton(this, "Command2", "Continue >>", QRect(kFieldX, 404, kWidth - kFieldX - 12, 46));
 
+    cmdOpenGame = new QPushButton("Open Saved Game...", this);
+    cmdOpenGame->setObjectName("cmdOpenGame");
+    cmdOpenGame->setGeometry(12, 412, 150, 30);
+
     connect(Command1, &QPushButton::clicked, this, &FrmStartUp::findLogo);
     connect(Command2, &QPushButton::clicked, this, &FrmStartUp::carryOn);
+    connect(cmdOpenGame, &QPushButton::clicked, this, &FrmStartUp::openSavedGame);
+}
+
+void FrmStartUp::openSavedGame() {
+    FrmMainGame* main = session_.find<FrmMainGame>();
+    if (!main) return;
+    const QString path = session_.chooseFile(FileChoice::Open, session_.saveFolder());
+    if (!path.isEmpty()) main->openGameFrom(path);
 }
 
 QFileDialog* FrmStartUp::logoDialog() {

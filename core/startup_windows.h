@@ -40,6 +40,7 @@ public:
     QFileDialog* CommonDialog1 = nullptr;  // none until logoDialog() is first called
     QLineEdit* txtslogan = nullptr;
     QPushButton* Command2 = nullptr;
+    QPushButton* cmdOpenGame = nullptr;  // "Open Saved Game...": straight back to a game
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -47,6 +48,7 @@ protected:
 private:
     void findLogo();
     void carryOn();
+    void openSavedGame();
 
     Session& session_;
     QString logoFile_;

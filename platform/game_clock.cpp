@@ -8,28 +8,42 @@ void GameClock::attach(QTimer* timer) {
     timer_ = timer;
     if (!timer_) return;
     timer_->setInterval(interval_);
-    if (running_) timer_->start();
+    apply();
 }
 
 void GameClock::detach(QTimer* timer) {
     if (timer_ != timer) return;
-    running_ = running();
+    running_ = running_ || timer_->isActive();
     interval_ = interval();
     timer_ = nullptr;
 }
 
 void GameClock::start() {
     running_ = true;
-    if (timer_) timer_->start();
+    apply();
 }
 
 void GameClock::stop() {
     running_ = false;
-    if (timer_) timer_->stop();
+    apply();
 }
 
 bool GameClock::running() const {
-    return timer_ ? timer_->isActive() : running_;
+    return timer_ ? timer_->isActive() : running_ && !held_;
+}
+
+void GameClock::hold(bool held) {
+    if (held_ == held) return;
+    held_ = held;
+    apply();
+}
+
+void GameClock::apply() {
+    if (!timer_) return;
+    if (running_ && !held_)
+        timer_->start();
+    else
+        timer_->stop();
 }
 
 int GameClock::interval() const {
@@ -42,7 +56,7 @@ void GameClock::setInterval(int ms) {
 }
 
 void GameClock::pause() {
-    runBeforePause_ = running();
+    runBeforePause_ = running_ || running();
     stop();
 }
 

@@ -26,9 +26,17 @@ public:
     void pause();
     void resume();
 
+    // The player's pause: while held the clock stands still whatever else
+    // starts or resumes it, and runs again on release if it was meant to.
+    void hold(bool held);
+    bool held() const { return held_; }
+
 private:
+    void apply();
+
     QTimer* timer_ = nullptr;
-    bool running_ = false;
+    bool running_ = false;  // meant to run, leaving the player's pause aside
+    bool held_ = false;
     int interval_ = kNormalInterval;
     bool runBeforePause_ = false;
 };

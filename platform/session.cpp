@@ -1,6 +1,8 @@
 #include "platform/session.h"
 
 #include <QCoreApplication>
+#include <QFileDialog>
+#include <QStandardPaths>
 
 #include "platform/qt_dialogs.h"
 
@@ -16,6 +18,17 @@ Session::Session(std::unique_ptr<Dialogs> dialogs, std::unique_ptr<Random> rando
     if (!random_) random_ = std::make_unique<SystemRandom>();
     if (appPath_.isEmpty()) appPath_ = QCoreApplication::applicationDirPath();
     if (!appPath_.endsWith('/')) appPath_ += '/';
+    chooseFile = [](FileChoice choice, const QString& folder) {
+        const QString filter = "Saved Games (*.json);;All Files (*)";
+        if (choice == FileChoice::Save)
+            return QFileDialog::getSaveFileName(nullptr, "Save Game", folder, filter);
+        return QFileDialog::getOpenFileName(nullptr, "Open Game", folder, filter);
+    };
+}
+
+QString Session::saveFolder() const {
+    if (!saveFolder_.isEmpty()) return saveFolder_;
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
 Session::~Session() {

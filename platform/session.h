@@ -20,6 +20,9 @@ namespace quarnel {
 
 class Session;
 
+// What the player is asked a saved game's file for.
+enum class FileChoice { Save, Open };
+
 // Builds the window of one id for a session.
 using WindowFactory = QWidget* (*)(Session&);
 using WindowFactories = std::array<WindowFactory, kWindowCount>;
@@ -75,6 +78,15 @@ public:
     // windows and the main window) so find() sees it.
     void adopt(QWidget* window) { windows_.emplace_back(window); }
 
+    // The folder of the autosave, where the file dialogs of saved games start;
+    // the user's data folder unless set.
+    QString saveFolder() const;
+    void setSaveFolder(const QString& folder) { saveFolder_ = folder; }
+
+    // Asks the player for a saved game's file, starting in the folder; "" when
+    // the player cancels. Tests answer it themselves.
+    std::function<QString(FileChoice, const QString& folder)> chooseFile;
+
     // Ends the program: runs the stop hooks (the music), closes every window and
     // leaves the event loop. Tests replace the last step through endProgramHook.
     void endProgram();
@@ -91,6 +103,7 @@ private:
     std::unique_ptr<Random> random_;
     GameClock clock_;
     QString appPath_;
+    QString saveFolder_;
     const WindowFactories* factories_ = nullptr;
     std::vector<QPointer<QWidget>> windows_;
     bool ended_ = false;

@@ -58,6 +58,8 @@ enum class WindowId {
     // Stock market
     FrmGoPublic,
     FrmGetStats,
+    // The company's history
+    FrmHistory,
 };
 
 // One row per window, in the order of the ids.
@@ -109,6 +111,7 @@ inline constexpr WindowEntry kWindows[] = {
     {WindowId::FrmAffiliate, "FrmAffiliate"},
     {WindowId::FrmGoPublic, "FrmGoPublic"},
     {WindowId::FrmGetStats, "FrmGetStats"},
+    {WindowId::FrmHistory, "FrmHistory"},
 };
 
 inline constexpr int kWindowCount = static_cast<int>(std::size(kWindows));
@@ -119,7 +122,7 @@ constexpr bool windowsInIdOrder() {
     return true;
 }
 static_assert(windowsInIdOrder(), "one row for every window, in the order of the ids");
-static_assert(static_cast<int>(WindowId::FrmGetStats) + 1 == kWindowCount, "a row for the last id too");
+static_assert(static_cast<int>(WindowId::FrmHistory) + 1 == kWindowCount, "a row for the last id too");
 
 // The window's objectName.
 constexpr std::string_view windowName(WindowId id) {

@@ -237,10 +237,11 @@ TEST(FrmMainGame, Menus) {
 
     const std::pair<const char*, QStringList> menus[] = {
         {"mnuFile",
-         {"Time Speed", "End Game At ___ Days", "Music (check = on)", "Send High Score", "", "Exit"}},
+         {"Time Speed", "End Game At ___ Days", "Music (check = on)", "Send High Score", "Save Game...",
+          "Open Game...", "", "Exit"}},
         {"mnuTimeSpeed",
          {"Slow (4 seconds per day)", "Normal (1.5 seconds per day)", "Fast (1 second per day)",
-          "Lightning Fast (0.2 seconds per day)"}},
+          "Lightning Fast (0.2 seconds per day)", "Pause"}},
         {"mnuHire",
          {"Hire Programmers", "Hire Marketing People", "Hire Sound Makers", "Hire Art Desginers", "Hire VP",
           "Hire Accountant", "Hire Receptionist", "Hire Advisor", "Hire Testers"}},
@@ -249,7 +250,7 @@ TEST(FrmMainGame, Menus) {
           "Order VP To", "Set Receptionist's Attitude", "Look At Tips", "Order Testers To"}},
         {"mnuCommands",
          {"Distribute Computer Apps", "Find Package Completion Date", "Get Employee Count", "Get Stats",
-          "Go Public", "View Statement", "Figure Out Budget"}},
+          "Go Public", "View Statement", "Figure Out Budget", "Company History"}},
         {"mnuHelp", {"Contents", "About"}},
     };
     for (const auto& [name, entries] : menus) {
@@ -270,7 +271,7 @@ TEST(FrmMainGame, Menus) {
     EXPECT_TRUE(music->isCheckable());
     EXPECT_TRUE(music->isChecked());
     for (QAction* speed : m.w->findChild<QMenu*>("mnuTimeSpeed")->actions())
-        EXPECT_FALSE(speed->isCheckable());
+        EXPECT_EQ(speed->isCheckable(), speed->objectName() == "mnuPause") << speed->text().toStdString();
 }
 
 TEST(FrmMainGame, MenuEntriesOpenTheirWindows) {
@@ -301,6 +302,7 @@ TEST(FrmMainGame, MenuEntriesOpenTheirWindows) {
         {"mnuGoPublic", "FrmGoPublic"},
         {"mnuViewStatement", "FrmStatement"},
         {"mnuFigureOutBudget", "FrmBudget"},
+        {"mnuCompanyHistory", "FrmHistory"},
         {"mnuGetSoftware", "FrmBuySoftware"},
         {"mnuContents", "FrmContent"},
         {"mnuAbout", "frmAbout"},
@@ -311,8 +313,8 @@ TEST(FrmMainGame, MenuEntriesOpenTheirWindows) {
         EXPECT_EQ(action->property("window").toString(), window) << name;
     }
     // The rest of the File menu does its work in the main window.
-    for (const char* name :
-         {"mnuEndGameAt", "mnuMusic", "mnuExit", "mnuSlow", "mnuNormal", "mnuFast", "mnuLightningFast"})
+    for (const char* name : {"mnuEndGameAt", "mnuMusic", "mnuExit", "mnuSlow", "mnuNormal", "mnuFast",
+                             "mnuLightningFast", "mnuPause", "mnuSaveGame", "mnuOpenGame"})
         EXPECT_FALSE(m.w->findChild<QAction*>(name)->property("window").isValid()) << name;
 }
 

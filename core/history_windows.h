@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QWidget>
+
+class QChart;
+class QChartView;
+class QLineSeries;
+class QCategoryAxis;
+class QValueAxis;
+
+namespace quarnel {
+
+class Session;
+
+// "Company History": the company's cash against the two competitors' totals
+// over the days played, and the share price once the company is public. It
+// follows the day clock while open.
+class FrmHistory : public QWidget {
+    Q_OBJECT
+public:
+    explicit FrmHistory(Session& session, QWidget* parent = nullptr);
+
+    // Draws the history as it stands.
+    void refresh();
+
+    QChartView* chtMoney = nullptr;
+    QChartView* chtSharePrice = nullptr;
+    QLineSeries* cashSeries = nullptr;
+    QLineSeries* softtDiscSeries = nullptr;
+    QLineSeries* freinerSeries = nullptr;
+    QLineSeries* sharePriceSeries = nullptr;
+
+private:
+    Session& session_;
+};
+
+}  // namespace quarnel
