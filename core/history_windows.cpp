@@ -49,15 +49,29 @@ void setDayAxis(QChart* chart, double first, double last) {
     for (auto* s : chart->series()) s->attachAxis(days);
 }
 
-// Money up the side, labelled in the game's money format.
+// A round step (1, 2 or 5 times a power of ten) that cuts the range into at
+// most kMoneyTicks parts.
+double roundStep(double range) {
+    const double rough = range / kMoneyTicks;
+    const double power = std::pow(10.0, std::floor(std::log10(rough)));
+    for (double factor : {1.0, 2.0, 5.0})
+        if (factor * power >= rough) return factor * power;
+    return 10 * power;
+}
+
+// Money up the side, at round amounts labelled in the game's money format.
 void setMoneyAxis(QChart* chart, double low, double high) {
     if (high <= low) high = low + 1;
+    const double step = roundStep(high - low);
+    low = std::floor(low / step) * step;
+    high = std::ceil(high / step) * step;
     auto* money = new QCategoryAxis(chart);
     money->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     money->setRange(low, high);
     money->setStartValue(low);
-    for (int i = 0; i <= kMoneyTicks; ++i) {
-        const double at = low + (high - low) * i / kMoneyTicks;
+    for (int i = 0; i <= 2 * kMoneyTicks; ++i) {  // a bounded count, whatever the rounding
+        const double at = low + i * step;
+        if (at > high + step / 2) break;
         money->append(qs(moneyText(at)), at);
     }
     chart->addAxis(money, Qt::AlignLeft);
@@ -127,7 +141,7 @@ void FrmHistory::refresh() {
     }
     clearAxes(chtSharePrice->chart());
     setDayAxis(chtSharePrice->chart(), price.front().x(), price.back().x());
-    setMoneyAxis(chtSharePrice->chart(), std::floor(priceLow), std::ceil(priceHigh));
+    setMoneyAxis(chtSharePrice->chart(), priceLow, priceHigh);
 }
 
 }  // namespace quarnel
