@@ -276,3 +276,10 @@ TEST(History, TheDayClockRecordsOneLineADay) {
     EXPECT_EQ(s.history.back().day, 65);
     EXPECT_EQ(s.history.back().cash, s.cash.value());
 }
+
+// A field added to the game state must be written to saved games too, or an
+// opened game loses it: add it to visitState in core/save_game.cpp (and to
+// richGame above), then set the new size here.
+TEST(SaveGame, EveryFieldOfTheStateIsSaved) {
+    EXPECT_EQ(sizeof(GameState), 52296u) << "a field was added to or removed from GameState";
+}
