@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/main_windows.h"
 #include "platform/form_parts.h"
 #include "platform/session.h"
 #include "state/numbers.h"
@@ -88,7 +87,7 @@ void clearAxes(QChart* chart) {
 }  // namespace
 
 FrmHistory::FrmHistory(Session& session, QWidget* parent) : QWidget(parent), session_(session) {
-    setObjectName("FrmHistory");
+    setObjectName(qs(windowName(WindowId::FrmHistory)));
     setWindowTitle("Company History");
     setWindowFlags(Qt::Window);
     auto* layout = new QVBoxLayout(this);
@@ -104,8 +103,7 @@ FrmHistory::FrmHistory(Session& session, QWidget* parent) : QWidget(parent), ses
     layout->addWidget(chtSharePrice);
 
     // A new day is drawn as soon as the day clock has moved the game on.
-    if (FrmMainGame* main = session_.find<FrmMainGame>())
-        connect(main->Timer1, &QTimer::timeout, this, &FrmHistory::refresh);
+    if (QTimer* days = session_.clock().timer()) connect(days, &QTimer::timeout, this, &FrmHistory::refresh);
     refresh();
 }
 

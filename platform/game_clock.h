@@ -22,6 +22,10 @@ public:
     int interval() const;
     void setInterval(int ms);
 
+    // The timer behind the clock, for a window that follows the days; nothing
+    // while no timer is attached.
+    QTimer* timer() const { return timer_; }
+
     // Stops the clock and remembers whether it ran; resume() restarts it only then.
     void pause();
     void resume();
