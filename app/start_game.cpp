@@ -27,8 +27,7 @@ std::unique_ptr<Session> startGame(std::unique_ptr<Dialogs> dialogs, std::unique
 }
 
 bool openGameAtStart(Session& session, const QString& saveFile) {
-    FrmMainGame* main = session.find<FrmMainGame>();
-    return main && main->openGameFrom(saveFile);
+    return session.savedGames().openFrom(saveFile);
 }
 
 }  // namespace quarnel

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/history.h"
+#include "staff/learning.h"
 #include "state/numbers.h"
 
 namespace quarnel {
@@ -204,6 +205,7 @@ TickOutcome tick(GameState& s, Random& random) {
     }
     if (!s.stockSymbol.empty()) moveCompanyShares(s, random);
     recordDay(s);
+    if (auto courseOver = finishCourse(s)) outcome.messages.push_back(std::move(*courseOver));
     return outcome;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "core/end_of_game.h"
 #include "state/game_state.h"
@@ -14,11 +16,12 @@ struct TickOutcome {
     std::optional<Verdict> verdict;  // what it shows, as things stood at its moment
     bool disableMainWindow = false;  // the end day has come
     bool monthSettled = false;       // the monthly settlement fell on this day
+    std::vector<std::string> messages;  // what the player reads in boxes, in this order
 };
 
 // One game day: bankruptcy check, day count, monthly settlement, shareware
-// income, site visitors, the competitors, the end day, the share price and
-// the day's line in the history.
+// income, site visitors, the competitors, the end day, the share price, the
+// day's line in the history and the end of a course.
 // The verdict is due at the start of a day that begins in debt, before
 // anything else moves, and on the end day before the company's shares move;
 // it is worked out at the first of those moments of the day.

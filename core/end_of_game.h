@@ -23,14 +23,4 @@ struct Verdict {
 // The company wins only when its cash beats both competitors' totals; a tie loses.
 Verdict decideVerdict(const GameState& state);
 
-// A window that shows a verdict worked out at its moment of the day.
-class VerdictView {
-public:
-    // The first verdict presented is the one shown; later ones change nothing.
-    virtual void present(const Verdict& verdict) = 0;
-
-protected:
-    ~VerdictView() = default;
-};
-
 }  // namespace quarnel

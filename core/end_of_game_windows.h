@@ -15,13 +15,14 @@ class Session;
 // "Win/Loss": the rich uncle's verdict. It shows the verdict of the moment the
 // day clock called for it (or, opened on its own, the verdict as it opens);
 // its button and every way of closing it end the program.
-class FrmWinLoss : public QWidget, public VerdictView {
+class FrmWinLoss : public QWidget {
     Q_OBJECT
 public:
     explicit FrmWinLoss(Session& session, QWidget* parent = nullptr);
 
     const Verdict& verdict() const { return verdict_; }
-    void present(const Verdict& verdict) override;
+    // The first verdict presented is the one shown; later ones change nothing.
+    void present(const Verdict& verdict);
 
     QLabel* Label1 = nullptr;         // "Win Or Loss"
     QLabel* Label2 = nullptr;         // the uncle's letter

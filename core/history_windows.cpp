@@ -102,8 +102,8 @@ FrmHistory::FrmHistory(Session& session, QWidget* parent) : QWidget(parent), ses
     sharePriceSeries = series(chtSharePrice->chart(), "Share price");
     layout->addWidget(chtSharePrice);
 
-    // A new day is drawn as soon as the day clock has moved the game on.
-    if (QTimer* days = session_.clock().timer()) connect(days, &QTimer::timeout, this, &FrmHistory::refresh);
+    // A new day is drawn as soon as it has passed.
+    connect(&session_, &Session::dayPassed, this, &FrmHistory::refresh);
     refresh();
 }
 

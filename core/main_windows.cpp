@@ -19,17 +19,16 @@
 #include <optional>
 
 #include "core/clock.h"
+#include "core/day_speeds.h"
+#include "core/end_of_game_windows.h"
 #include "core/end_day.h"
 #include "core/events.h"
-#include "core/save_game.h"
 #include "core/setup.h"
 #include "platform/currency_field.h"
 #include "platform/form_parts.h"
-#include "platform/save_files.h"
 #include "platform/session.h"
 #include "platform/vector_state.h"
 #include "platform/window_look.h"
-#include "staff/learning.h"
 #include "state/numbers.h"
 
 namespace quarnel {
@@ -171,17 +170,20 @@ FrmMainGame::FrmMainGame(Session& session, QWidget* parent) : QMainWindow(parent
 
     placeAtTopCentre(this);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName("Timer1");
-    connect(Timer1, &QTimer::timeout, this, &FrmMainGame::dayTick);
-    session_.clock().setInterval(GameClock::kNormalInterval);
-    session_.clock().attach(Timer1);
-
     tmrSixty = new QTimer(this);
     tmrSixty->setObjectName("tmrSixty");
     tmrSixty->setInterval(59000);
     connect(tmrSixty, &QTimer::timeout, this, &FrmMainGame::sixtySeconds);
     tmrSixty->start();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    connect(Timer1, &QTimer::timeout, this, &FrmMainGame::dayTick);
+    session_.clock().setInterval(kNormalDayInterval);
+    session_.clock().attach(Timer1);
+    connect(&session_.clock(), &GameClock::changed, this, &FrmMainGame::showClock);
+    connect(&session_, &Session::gameOpened, this, &FrmMainGame::showOpenedGame);
+    connect(&session_, &Session::musicChanged, this, &FrmMainGame::toggleMusic);
     sixtyRetry_ = new QTimer(this);
     sixtyRetry_->setSingleShot(true);
     sixtyRetry_->setInterval(250);
@@ -310,127 +312,6 @@ void FrmMainGame::buildButtons(QWidget* desk) {
     addColumn(kRight, std::size(kRight), px(4560), std::nullopt);
 }
 
-QAction* FrmMainGame::entry(QMenu* menu, const char* name, const QString& caption) {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(name);
-    return action;
-}
-
-QAction* FrmMainGame::entry(QMenu* menu, const char* name, const QString& caption, WindowId window) {
-    QAction* action = entry(menu, name, caption);
-    opens(action, window);
-    return action;
-}
-
-void FrmMainGame::opens(QAction* action, WindowId window) {
-    action->setProperty("window", qs(windowName(window)));  // the window the entry opens
-    connect(action, &QAction::triggered, this, [this, window] { session_.show(window); });
-}
-
-void FrmMainGame::buildMenus() {
-    QMenuBar* bar = menuBar();
-    bar->setObjectName("menuBar");
-    // The menu bar keeps the desktop's own colours, not the black of the desk.
-    const QPalette desktop = QApplication::palette(bar);
-    QPalette colours = bar->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        for (auto role : {QPalette::Window, QPalette::WindowText, QPalette::Button, QPalette::ButtonText,
-                          QPalette::Highlight, QPalette::HighlightedText, QPalette::Light, QPalette::Dark,
-                          QPalette::Mid, QPalette::Shadow})
-            colours.setColor(group, role, desktop.color(group, role));
-    bar->setPalette(colours);
-
-    QMenu* file = bar->addMenu("File");
-    file->setObjectName("mnuFile");
-    file->menuAction()->setObjectName("mnuFile");
-    QMenu* speed = file->addMenu("Time Speed");
-    speed->setObjectName("mnuTimeSpeed");
-    speed->menuAction()->setObjectName("mnuTimeSpeed");
-    const struct {
-        const char* name;
-        const char* caption;
-        int interval;
-    } speeds[] = {
-        {"mnuSlow", "Slow (4 seconds per day)", 4000},
-        {"mnuNormal", "Normal (1.5 seconds per day)", 1500},
-        {"mnuFast", "Fast (1 second per day)", 1000},
-        {"mnuLightningFast", "Lightning Fast (0.2 seconds per day)", 200},
-    };
-    for (const auto& s : speeds) {
-        QAction* a = entry(speed, s.name, s.caption);
-        connect(a, &QAction::triggered, this, [this, interval = s.interval] { setSpeed(interval); });
-    }
-    mnuPause = entry(speed, "mnuPause", "Pause");
-    mnuPause->setCheckable(true);
-    mnuPause->setShortcut(QKeySequence(Qt::Key_P));
-    connect(mnuPause, &QAction::triggered, this, [this](bool checked) { setPaused(checked); });
-    QAction* endDay = entry(file, "mnuEndGameAt", "End Game At ___ Days");
-    connect(endDay, &QAction::triggered, this, [this] {
-        askEndDay(session_.state(), session_.dialogs());
-        showEndDay();
-    });
-    mnuMusic = entry(file, "mnuMusic", "Music (check = on)");
-    mnuMusic->setCheckable(true);
-    mnuMusic->setChecked(true);
-    connect(mnuMusic, &QAction::triggered, this, &FrmMainGame::toggleMusic);
-    entry(file, "mnuSendHighScore", "Send High Score", WindowId::FrmEmailHighScore);
-    mnuSaveGame = entry(file, "mnuSaveGame", "Save Game...");
-    connect(mnuSaveGame, &QAction::triggered, this, &FrmMainGame::saveGame);
-    mnuOpenGame = entry(file, "mnuOpenGame", "Open Game...");
-    connect(mnuOpenGame, &QAction::triggered, this, &FrmMainGame::openGame);
-    file->addSeparator()->setObjectName("mnuSeparator");
-    mnuExit = entry(file, "mnuExit", "Exit");
-    connect(mnuExit, &QAction::triggered, this, &FrmMainGame::exitGame);
-
-    QMenu* hire = bar->addMenu("Hire");
-    hire->setObjectName("mnuHire");
-    hire->menuAction()->setObjectName("mnuHire");
-    entry(hire, "mnuHireProgrammers", "Hire Programmers", WindowId::FrmHireProgrammer);
-    entry(hire, "mnuHireMarketingPeople", "Hire Marketing People", WindowId::FrmHireMarketing);
-    entry(hire, "mnuHireSoundMakers", "Hire Sound Makers", WindowId::FrmHireSoundMakers);
-    entry(hire, "mnuHireArtDesigners", "Hire Art Desginers", WindowId::FrmHireArtists);
-    entry(hire, "mnuHireVP", "Hire VP", WindowId::FrmHireVP);
-    entry(hire, "mnuHireAccountant", "Hire Accountant", WindowId::FrmHireAccountant);
-    entry(hire, "mnuHireReceptionist", "Hire Receptionist", WindowId::FrmHireReceptionist);
-    entry(hire, "mnuHireAdvisor", "Hire Advisor", WindowId::FrmHireAdvisor);
-    entry(hire, "mnuHireTesters", "Hire Testers", WindowId::FrmHireTesters);
-
-    QMenu* order = bar->addMenu("Order/Train");
-    order->setObjectName("mnuOrderTrain");
-    order->menuAction()->setObjectName("mnuOrderTrain");
-    entry(order, "mnuTrainProgrammer", "Train Programmer", WindowId::FrmTrain);
-    entry(order, "mnuTrainArtDesigner", "Train Art Designer", WindowId::FrmTrain);
-    entry(order, "mnuTrainSoundMaker", "Train Sound Maker", WindowId::FrmTrain);
-    entry(order, "mnuSetMarketingBudget", "Set Marketing Budget", WindowId::FrmSetMBudget);
-    entry(order, "mnuOrderVPTo", "Order VP To", WindowId::FrmOrderVPTo);
-    entry(order, "mnuSetReceptionistAttitude", "Set Receptionist's Attitude", WindowId::FrmRecepAttitude);
-    entry(order, "mnuLookAtTips", "Look At Tips", WindowId::FrmAdvisorTips);
-    entry(order, "mnuOrderTestersTo", "Order Testers To", WindowId::FrmGetTest);
-
-    QMenu* commands = bar->addMenu("Commands");
-    commands->setObjectName("mnuCommands");
-    commands->menuAction()->setObjectName("mnuCommands");
-    entry(commands, "mnuDistribute", "Distribute Computer Apps", WindowId::FrmDistribute);
-    entry(commands, "mnuFindCompletionDate", "Find Package Completion Date", WindowId::FrmReleaseDate);
-    entry(commands, "mnuGetEmployeeCount", "Get Employee Count", WindowId::FrmEmployeeCount);
-    entry(commands, "mnuGetStats", "Get Stats", WindowId::FrmGetStats);
-    entry(commands, "mnuGoPublic", "Go Public", WindowId::FrmGoPublic);
-    entry(commands, "mnuViewStatement", "View Statement", WindowId::FrmStatement);
-    entry(commands, "mnuFigureOutBudget", "Figure Out Budget", WindowId::FrmBudget);
-    entry(commands, "mnuCompanyHistory", "Company History", WindowId::FrmHistory);
-
-    // A menu-bar item with no menu of its own.
-    QAction* software = bar->addAction("Get Software For Business");
-    software->setObjectName("mnuGetSoftware");
-    opens(software, WindowId::FrmBuySoftware);
-
-    QMenu* help = bar->addMenu("Help");
-    help->setObjectName("mnuHelp");
-    help->menuAction()->setObjectName("mnuHelp");
-    entry(help, "mnuContents", "Contents", WindowId::FrmContent);
-    entry(help, "mnuAbout", "About", WindowId::frmAbout);
-}
-
 bool FrmMainGame::eventFilter(QObject* watched, QEvent* event) {
     const auto type = event->type();
     if (type == QEvent::Paint && watched == centralWidget()) {
@@ -500,16 +381,21 @@ private:
 void FrmMainGame::dayTick() {
     if (session_.dialogs().waiting()) return;
     clearUpperVectorState();
-    GameState& state = session_.state();
     const TickOutcome outcome = [&] {
         const CashShownOnce once(*this);
-        return tick(state, session_.random());
+        return tick(session_.state(), session_.random());
     }();
+    present(outcome);
+    session_.announceDay();
+}
+
+// What the day produced, in the order the player meets it.
+void FrmMainGame::present(const TickOutcome& outcome) {
     if (outcome.verdict) showVerdict(*outcome.verdict);
     showDay();
     if (outcome.disableMainWindow) setEnabled(false);
-    finishCourse(state, session_.dialogs());
-    if (outcome.monthSettled) autosave();
+    for (const std::string& text : outcome.messages) session_.dialogs().message(text);
+    if (outcome.monthSettled) session_.savedGames().autosave();
 }
 
 void FrmMainGame::showDay() {
@@ -517,7 +403,7 @@ void FrmMainGame::showDay() {
 }
 
 void FrmMainGame::showVerdict(const Verdict& verdict) {
-    if (auto* view = dynamic_cast<VerdictView*>(session_.show(WindowId::FrmWinLoss))) view->present(verdict);
+    if (auto* window = session_.show<FrmWinLoss>(WindowId::FrmWinLoss)) window->present(verdict);
 }
 
 void FrmMainGame::sixtySeconds() {
@@ -528,7 +414,7 @@ void FrmMainGame::sixtySeconds() {
         return;
     }
     sixtyPending_ = false;
-    if (!sixtySecondEvents(session_.state(), session_.dialogs(), session_.random(), mnuMusic->isChecked()))
+    if (!sixtySecondEvents(session_.state(), session_.dialogs(), session_.random(), session_.musicOn()))
         return;
     music_.setFile(songFile());
     music_.stop();
@@ -539,105 +425,42 @@ void FrmMainGame::showEndDay() {
     lblEndDay->setText(qs("Ends on day " + plainNumber(session_.state().endDay)));
 }
 
-void FrmMainGame::setSpeed(int interval) {
-    session_.clock().setInterval(interval);
-    if (paused()) setPaused(false);
-}
-
 void FrmMainGame::setPaused(bool paused) {
-    session_.clock().hold(paused);
-    mnuPause->setChecked(paused);
-    setWindowTitle(paused ? "Quarnel - Paused" : "Quarnel");
+    if (paused)
+        session_.clock().hold(ClockHold::PlayerPause);
+    else
+        session_.clock().release(ClockHold::PlayerPause);
 }
 
 bool FrmMainGame::paused() const {
-    return session_.clock().held();
+    return session_.clock().heldFor(ClockHold::PlayerPause);
 }
 
-bool FrmMainGame::saveGameTo(const QString& path) {
-    const SavedGame game{session_.state(), session_.clock().interval(), mnuMusic->isChecked()};
-    const QString fault = writeFileAtomically(path, saveGameText(game));
-    if (fault.isEmpty()) return true;
-    session_.dialogs().message(
-        saveFailureMessage(QDir::toNativeSeparators(path).toStdString(), fault.toStdString()),
-        MessageIcon::Critical);
-    return false;
+// The caption and the Pause entry tell the player's pause; the event timer
+// waits whatever holds the clock.
+void FrmMainGame::showClock() {
+    const bool playerPause = paused();
+    mnuPause->setChecked(playerPause);
+    setWindowTitle(playerPause ? "Quarnel - Paused" : "Quarnel");
+    if (session_.clock().held())
+        tmrSixty->stop();
+    else if (!tmrSixty->isActive())
+        tmrSixty->start();
 }
 
-bool FrmMainGame::openGameFrom(const QString& path) {
-    const SaveReadResult read = readSaveGameFile(QFile::encodeName(path).toStdString());
-    if (!read.game) {
-        session_.dialogs().message(
-            openFailureMessage(QDir::toNativeSeparators(path).toStdString(), read.fault),
-            MessageIcon::Critical);
-        return false;
-    }
-    closeGameWindows();
-    const SavedGame& game = *read.game;
-    quarnel::restoreState(session_.state(), game.state);
+// A saved game took the place of the one played: the desk shows it.
+void FrmMainGame::showOpenedGame() {
     const GameState& state = session_.state();
     showCompanyName(qs(companyCaption(state.options.companyName)));
     loadLogo(QString::fromStdString(state.logoPath));
     showEndDay();
     showDay();
-    mnuMusic->setChecked(game.musicOn);
-    toggleMusic();
-    setSpeed(game.dayInterval);
-    autosaveFailureTold_ = false;
     setEnabled(true);
-    session_.clock().start();
-    return true;
-}
-
-// The windows of the game being left go, the set-up windows too. The verdict
-// window and the set-up windows are hidden, as closing them ends the program.
-void FrmMainGame::closeGameWindows() {
-    for (const WindowEntry& w : kWindows) {
-        if (w.id == WindowId::FrmMainGame) continue;
-        QWidget* open = session_.find(w.id);
-        if (!open) continue;
-        if (w.id == WindowId::FrmWinLoss || w.id == WindowId::FrmStartUp || w.id == WindowId::FrmStartUp2)
-            open->hide();
-        else
-            open->close();
-    }
-}
-
-void FrmMainGame::saveGame() {
-    session_.clock().pause();
-    const QString path = session_.chooseFile(FileChoice::Save, session_.saveFolder());
-    if (!path.isEmpty()) saveGameTo(path);
-    session_.clock().resume();
-}
-
-void FrmMainGame::openGame() {
-    session_.clock().pause();
-    const QString path = session_.chooseFile(FileChoice::Open, session_.saveFolder());
-    if (!path.isEmpty() && openGameFrom(path)) return;
-    session_.clock().resume();
-}
-
-QString FrmMainGame::autosavePath() const {
-    return QDir(session_.saveFolder()).filePath(qs(kAutosaveFileName));
-}
-
-void FrmMainGame::autosave() {
-    const SavedGame game{session_.state(), session_.clock().interval(), mnuMusic->isChecked()};
-    const QString fault = writeFileAtomically(autosavePath(), saveGameText(game));
-    if (fault.isEmpty()) {
-        autosaveFailureTold_ = false;
-        return;
-    }
-    if (autosaveFailureTold_) return;
-    autosaveFailureTold_ = true;
-    session_.dialogs().message(
-        saveFailureMessage(QDir::toNativeSeparators(autosavePath()).toStdString(), fault.toStdString()) +
-            " The game goes on; the next autosave tries again.",
-        MessageIcon::Warning);
 }
 
 void FrmMainGame::toggleMusic() {
-    if (mnuMusic->isChecked())
+    mnuMusic->setChecked(session_.musicOn());
+    if (session_.musicOn())
         music_.play();
     else
         music_.stop();

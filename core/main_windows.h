@@ -17,6 +17,7 @@ class QTimer;
 namespace quarnel {
 
 class CurrencyField;
+struct TickOutcome;
 struct Verdict;
 class Session;
 
@@ -39,19 +40,6 @@ public:
     void sixtySeconds();
 
     MusicPlayer& SimpleMM2() { return music_; }
-
-    // Saved games. "Save Game..." and "Open Game..." ask the player for a file.
-    // Opening puts the saved game on the desk in place of the one played (the
-    // set-up windows go away) or tells what is wrong with the file and changes
-    // nothing. Each returns whether it went ahead.
-    bool saveGameTo(const QString& path);
-    bool openGameFrom(const QString& path);
-    void saveGame();
-    void openGame();
-    // At every monthly settlement: saves to autosave.json in the save folder.
-    // A failure is told once, until an autosave works again.
-    void autosave();
-    QString autosavePath() const;
 
     // The player's pause: the day clock stands still and the caption says so.
     void setPaused(bool paused);
@@ -99,13 +87,14 @@ private:
     QAction* entry(QMenu* menu, const char* name, const QString& caption);
     QAction* entry(QMenu* menu, const char* name, const QString& caption, WindowId window);
     void opens(QAction* action, WindowId window);
+    void present(const TickOutcome& outcome);
     void showVerdict(const Verdict& verdict);
+    void showClock();
+    void showOpenedGame();
     void press(PictureButton& button);
     void release(PictureButton& button);
-    void setSpeed(int interval);
     void showEndDay();
     void showDay();
-    void closeGameWindows();
     void toggleMusic();
     void exitGame();
     QString songFile() const;
@@ -118,7 +107,6 @@ private:
     bool sixtyPending_ = false;
     bool cashHeld_ = false;     // a day is running: the cash field waits for its end
     bool cashChanged_ = false;  // the cash was written while the field waited
-    bool autosaveFailureTold_ = false;
     std::vector<PictureButton> buttons_;
 };
 

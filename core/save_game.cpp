@@ -16,7 +16,6 @@ namespace {
 
 using json = nlohmann::json;
 
-constexpr int kDayIntervals[] = {4000, 1500, 1000, 200};
 constexpr int kMaxNesting = 8;  // a saved game nests three deep
 constexpr std::size_t kMaxHistoryDays = 1'000'000;
 constexpr std::int64_t kNoLimit = std::numeric_limits<std::int32_t>::max();
@@ -367,14 +366,34 @@ SaveReadResult readGame(const json& root) {
     settings.whole("dayInterval", game.dayInterval, 1, kNoLimit);
     settings.flag("music", game.musicOn);
     if (!settings.fault.empty()) return failed(settings.fault);
-    if (std::find(std::begin(kDayIntervals), std::end(kDayIntervals), game.dayInterval) ==
-        std::end(kDayIntervals))
+    if (!isDaySpeed(game.dayInterval))
         return failed("\"dayInterval\" is " + std::to_string(game.dayInterval) +
                       ", not one of the game's four speeds");
     return {std::move(game), {}};
 }
 
+// Counts the values visitState goes through.
+struct ValueCounter {
+    std::size_t values = 0;
+    void number(const char*, double) { ++values; }
+    void whole(const char*, int, std::int64_t, std::int64_t) { ++values; }
+    void flag(const char*, bool) { ++values; }
+    void text(const char*, const std::string&) { ++values; }
+    void maybe(const char*, const Maybe&) { ++values; }
+    void cash(const char*, const Cash&) { ++values; }
+    template <class List>
+    void list(const char*, const List&, std::int64_t = 0) { ++values; }
+    void history(const char*, const std::vector<DayRecord>&) { ++values; }
+};
+
 }  // namespace
+
+std::size_t savedValueCount() {
+    ValueCounter counter;
+    const GameState state;
+    visitState(counter, state);
+    return counter.values;
+}
 
 std::string saveGameText(const SavedGame& game) {
     json state = json::object();

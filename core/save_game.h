@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/day_speeds.h"
 #include "state/game_state.h"
 
 namespace quarnel {
@@ -21,9 +22,13 @@ inline constexpr std::string_view kAutosaveFileName = "autosave.json";
 // desk's settings.
 struct SavedGame {
     GameState state;
-    int dayInterval = 1500;  // ms per game day: 4000, 1500, 1000 or 200
+    int dayInterval = kNormalDayInterval;  // ms per game day, one of kDaySpeeds
     bool musicOn = true;
 };
+
+// How many values a saved game holds for the state: one for each field, the
+// options counted one by one.
+std::size_t savedValueCount();
 
 // The game as JSON text.
 std::string saveGameText(const SavedGame& game);

@@ -69,7 +69,7 @@ FrmStartUp::FrmStartUp(Session& session, QWidget* parent) : QWidget(parent), ses
     setUpWindow(this, session_, "FrmStartUp", 470);
 
     // The main window comes up first, disabled until the options are set.
-    if (FrmMainGame* main = session_.find<FrmMainGame>()) {
+    if (auto* main = session_.find<FrmMainGame>(WindowId::FrmMainGame, FindHidden::Yes)) {
         main->setEnabled(false);
         main->show();
     }
@@ -129,10 +129,7 @@ FrmStartUp::FrmStartUp(Session& session, QWidget* parent) : QWidget(parent), ses
 }
 
 void FrmStartUp::openSavedGame() {
-    FrmMainGame* main = session_.find<FrmMainGame>();
-    if (!main) return;
-    const QString path = session_.chooseFile(FileChoice::Open, session_.saveFolder());
-    if (!path.isEmpty()) main->openGameFrom(path);
+    session_.savedGames().open();
 }
 
 QFileDialog* FrmStartUp::logoDialog() {
@@ -172,9 +169,9 @@ void FrmStartUp::carryOn() {
     MaskEdBox1->setHeldText(QString::fromStdString(money));
     if (!goOn) return;
 
-    if (FrmMainGame* main = session_.find<FrmMainGame>())
+    if (auto* main = session_.find<FrmMainGame>(WindowId::FrmMainGame))
         main->showCompanyName(QString::fromStdString(companyCaption(name)));
-    if (FrmStartUp2* options = session_.find<FrmStartUp2>()) options->show();
+    if (QWidget* options = session_.find(WindowId::FrmStartUp2, FindHidden::Yes)) options->show();
     hide();
 }
 
@@ -255,11 +252,11 @@ void FrmStartUp2::startTheGame() {
     options.retailersPicky = cboretailers->currentIndex();
     options.creationSkill = HScroll1->value();
     options.marketingSkill = HScroll2->value();
-    if (FrmStartUp* first = session_.find<FrmStartUp>())
+    if (auto* first = session_.find<FrmStartUp>(WindowId::FrmStartUp, FindHidden::Yes))
         options.companyName = first->txtcompanyname->text().toStdString();
     fixGameOptions(state, options);
 
-    if (FrmMainGame* main = session_.find<FrmMainGame>()) {
+    if (auto* main = session_.find<FrmMainGame>(WindowId::FrmMainGame)) {
         main->setEnabled(true);
         main->loadLogo(QString::fromStdString(state.logoPath));
     }

@@ -43,8 +43,12 @@ FrmStatement::FrmStatement(Session& session, QWidget* parent) : QWidget(parent),
     frame.layout->addLayout(row);
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
 
-    session.clock().pause();
-    clockPaused_ = true;
+    // The clock stands still while the player reads.
+    session.clock().hold(ClockHold::Statement);
+}
+
+FrmStatement::~FrmStatement() {
+    session_.clock().release(ClockHold::Statement);
 }
 
 void FrmStatement::showEvent(QShowEvent* event) {
@@ -53,11 +57,8 @@ void FrmStatement::showEvent(QShowEvent* event) {
 }
 
 void FrmStatement::closeEvent(QCloseEvent* event) {
-    if (clockPaused_) {
-        clockPaused_ = false;
-        session_.clock().resume();
-    }
     QWidget::closeEvent(event);
+    if (event->isAccepted()) session_.clock().release(ClockHold::Statement);
 }
 
 }  // namespace quarnel

@@ -17,6 +17,7 @@ class FrmStatement : public QWidget {
     Q_OBJECT
 public:
     explicit FrmStatement(Session& session, QWidget* parent = nullptr);
+    ~FrmStatement() override;
 
     QLabel* Label1;         // "Statement"
     QPlainTextEdit* Text1;  // the statement as it stood at opening
@@ -28,7 +29,6 @@ protected:
 
 private:
     Session& session_;
-    bool clockPaused_ = false;
 };
 
 }  // namespace quarnel

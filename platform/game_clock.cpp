@@ -2,7 +2,11 @@
 
 #include <QTimer>
 
+#include "core/day_speeds.h"
+
 namespace quarnel {
+
+GameClock::GameClock() : interval_(kNormalDayInterval) {}
 
 void GameClock::attach(QTimer* timer) {
     timer_ = timer;
@@ -12,42 +16,21 @@ void GameClock::attach(QTimer* timer) {
 }
 
 void GameClock::detach(QTimer* timer) {
-    if (timer_ != timer) return;
-    running_ = running_ || timer_->isActive();
-    interval_ = interval();
-    timer_ = nullptr;
+    if (timer_ == timer) timer_ = nullptr;
 }
 
 void GameClock::start() {
-    running_ = true;
+    started_ = true;
     apply();
 }
 
 void GameClock::stop() {
-    running_ = false;
+    started_ = false;
     apply();
 }
 
 bool GameClock::running() const {
-    return timer_ ? timer_->isActive() : running_ && !held_;
-}
-
-void GameClock::hold(bool held) {
-    if (held_ == held) return;
-    held_ = held;
-    apply();
-}
-
-void GameClock::apply() {
-    if (!timer_) return;
-    if (running_ && !held_)
-        timer_->start();
-    else
-        timer_->stop();
-}
-
-int GameClock::interval() const {
-    return timer_ ? timer_->interval() : interval_;
+    return started_ && !held();
 }
 
 void GameClock::setInterval(int ms) {
@@ -55,14 +38,31 @@ void GameClock::setInterval(int ms) {
     if (timer_) timer_->setInterval(ms);
 }
 
-void GameClock::pause() {
-    runBeforePause_ = running_ || running();
-    stop();
+void GameClock::setSpeed(int ms) {
+    setInterval(ms);
+    release(ClockHold::PlayerPause);
 }
 
-void GameClock::resume() {
-    if (runBeforePause_) start();
-    runBeforePause_ = false;
+void GameClock::hold(ClockHold reason) {
+    if (heldFor(reason)) return;
+    holds_ |= bit(reason);
+    apply();
+}
+
+void GameClock::release(ClockHold reason) {
+    if (!heldFor(reason)) return;
+    holds_ &= static_cast<std::uint8_t>(~bit(reason));
+    apply();
+}
+
+void GameClock::apply() {
+    if (timer_) {
+        if (running() && !timer_->isActive())
+            timer_->start();
+        else if (!running())
+            timer_->stop();
+    }
+    emit changed();
 }
 
 }  // namespace quarnel

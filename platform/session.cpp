@@ -26,22 +26,34 @@ Session::Session(std::unique_ptr<Dialogs> dialogs, std::unique_ptr<Random> rando
     };
 }
 
+void Session::setMusicOn(bool on) {
+    if (musicOn_ == on) return;
+    musicOn_ = on;
+    emit musicChanged(on);
+}
+
 QString Session::saveFolder() const {
     if (!saveFolder_.isEmpty()) return saveFolder_;
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
 Session::~Session() {
-    for (auto& window : windows_)
-        if (window) delete window.data();
+    for (auto& open : windows_)
+        if (open.window) delete open.window.data();
 }
 
-QWidget* Session::find(WindowId id) const {
+void Session::adopt(QWidget* window) {
+    windows_.push_back({window, true});
+}
+
+QWidget* Session::find(WindowId id, FindHidden hidden) const {
     const std::string_view name = windowName(id);
     const QString objectName = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
     // A window that was closed keeps its name until it is deleted; it is gone for the player.
-    for (const auto& window : windows_)
-        if (window && window->isVisible() && window->objectName() == objectName) return window.data();
+    for (const auto& open : windows_) {
+        if (!open.window || open.window->objectName() != objectName) continue;
+        if (open.window->isVisible() || (open.adopted && hidden == FindHidden::Yes)) return open.window.data();
+    }
     return nullptr;
 }
 
@@ -59,8 +71,8 @@ QWidget* Session::show(WindowId id) {
 
 void Session::openNew(QWidget* window) {
     window->setAttribute(Qt::WA_DeleteOnClose);
-    std::erase_if(windows_, [](const QPointer<QWidget>& w) { return w.isNull(); });
-    windows_.emplace_back(window);
+    std::erase_if(windows_, [](const OpenWindow& open) { return open.window.isNull(); });
+    windows_.push_back({window, false});
     window->show();
 }
 
@@ -75,8 +87,8 @@ void Session::endProgram() {
     if (ended_) return;
     ended_ = true;
     if (onEnding) onEnding();
-    for (auto& window : windows_)
-        if (window) window->hide();
+    for (auto& open : windows_)
+        if (open.window) open.window->hide();
     if (endProgramHook)
         endProgramHook();
     else

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/game_clock.h"
+#include "platform/saved_games.h"
 #include "state/dialogs.h"
 #include "state/game_state.h"
 #include "state/random.h"
@@ -19,6 +20,9 @@
 namespace quarnel {
 
 class Session;
+
+// Whether find() also answers with a hidden main or set-up window.
+enum class FindHidden { No, Yes };
 
 // What the player is asked a saved game's file for.
 enum class FileChoice { Save, Open };
@@ -40,6 +44,16 @@ public:
     Dialogs& dialogs() { return *dialogs_; }
     Random& random() { return *random_; }
     GameClock& clock() { return clock_; }
+    // Saving, opening and autosaving the game.
+    SavedGames& savedGames() { return savedGames_; }
+
+    // The music setting of the File menu, which a saved game keeps.
+    bool musicOn() const { return musicOn_; }
+    void setMusicOn(bool on);
+
+    // Tells every window that follows the days that one has passed; the main
+    // window calls it once it has shown the day.
+    void announceDay() { emit dayPassed(); }
 
     // The program's folder, ending in "/"; pictures and music are loaded from it.
     const QString& appPath() const { return appPath_; }
@@ -53,30 +67,23 @@ public:
     // closes (a closed window is not found again, even before it is deleted).
     // Nothing when the game has no such window yet.
     QWidget* show(WindowId id);
-    QWidget* find(WindowId id) const;
+    // The open window of the id. The main window and the set-up windows live
+    // as long as the game and are found while hidden too when asked.
+    QWidget* find(WindowId id, FindHidden hidden = FindHidden::No) const;
 
-    // The same by C++ type, for windows that serve one id.
+    // The same for a window of a known class.
     template <class W>
-    W* show() {
-        if (W* open = find<W>()) {
-            bringToFront(open);
-            return open;
-        }
-        W* window = new W(*this);
-        openNew(window);
-        return window;
+    W* show(WindowId id) {
+        return qobject_cast<W*>(show(id));
     }
-
     template <class W>
-    W* find() const {
-        for (const auto& window : windows_)
-            if (W* w = qobject_cast<W*>(window.data())) return w;
-        return nullptr;
+    W* find(WindowId id, FindHidden hidden = FindHidden::No) const {
+        return qobject_cast<W*>(find(id, hidden));
     }
 
     // Keeps a window that the session did not create through show() (the set-up
     // windows and the main window) so find() sees it.
-    void adopt(QWidget* window) { windows_.emplace_back(window); }
+    void adopt(QWidget* window);
 
     // The folder of the autosave, where the file dialogs of saved games start;
     // the user's data folder unless set.
@@ -94,6 +101,12 @@ public:
     std::function<void()> endProgramHook;
     bool ended() const { return ended_; }
 
+signals:
+    void dayPassed();
+    // A saved game took the place of the one played.
+    void gameOpened();
+    void musicChanged(bool on);
+
 private:
     static void bringToFront(QWidget* window);
     void openNew(QWidget* window);
@@ -102,10 +115,16 @@ private:
     std::unique_ptr<Dialogs> dialogs_;
     std::unique_ptr<Random> random_;
     GameClock clock_;
+    SavedGames savedGames_{*this};
+    bool musicOn_ = true;
     QString appPath_;
     QString saveFolder_;
     const WindowFactories* factories_ = nullptr;
-    std::vector<QPointer<QWidget>> windows_;
+    struct OpenWindow {
+        QPointer<QWidget> window;
+        bool adopted = false;
+    };
+    std::vector<OpenWindow> windows_;
     bool ended_ = false;
 };
 

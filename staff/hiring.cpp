@@ -162,6 +162,15 @@ WindowAfter hirePost(GameState& state, Dialogs& dialogs, StaffRole role, const H
     return WindowAfter::Close;
 }
 
+constexpr bool hireWindowsInRoleOrder() {
+    for (std::size_t i = 0; i < std::size(kHireWindows); ++i)
+        if (static_cast<std::size_t>(kHireWindows[i].role) != i) return false;
+    return true;
+}
+static_assert(hireWindowsInRoleOrder(), "one hiring window for every role, in the order of the roles");
+static_assert(std::size(kHireWindows) == static_cast<std::size_t>(StaffRole::Advisor) + 1,
+              "a hiring window for the last role too");
+
 }  // namespace
 
 std::span<const HireWindowInfo> hireWindows() {

@@ -71,15 +71,14 @@ WindowAfter takeCourse(GameState& state, Dialogs& dialogs, std::optional<int> pr
     return WindowAfter::Close;
 }
 
-bool finishCourse(GameState& state, Dialogs& dialogs) {
-    if (!isCourse(state.courseProduct) || state.currentDay < state.courseDoneDay) return false;
+std::optional<std::string> finishCourse(GameState& state) {
+    if (!isCourse(state.courseProduct) || state.currentDay < state.courseDoneDay) return std::nullopt;
     const Course& c = course(state.courseProduct);
     state.learnedProduct[c.product] = true;
     state.courseProduct = 0;
     state.courseDoneDay = 0;
-    dialogs.message("Your course is over: you now know how to make " + std::string(c.learnTo) +
-                    "! Choose \"Learned Products\" when you make a product.");
-    return true;
+    return "Your course is over: you now know how to make " + std::string(c.learnTo) +
+           "! Choose \"Learned Products\" when you make a product.";
 }
 
 }  // namespace quarnel

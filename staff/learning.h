@@ -44,8 +44,8 @@ std::string courseUnderWay(const GameState& state);
 // little cash, nothing changes and the window stays open.
 WindowAfter takeCourse(GameState& state, Dialogs& dialogs, std::optional<int> product);
 
-// Run every day after the clock: a course whose last day has come teaches its
-// product and tells the player. True when a course ended.
-bool finishCourse(GameState& state, Dialogs& dialogs);
+// Part of the day: a course whose last day has come teaches its product. What
+// the player is told, when a course ended.
+std::optional<std::string> finishCourse(GameState& state);
 
 }  // namespace quarnel

@@ -1,5 +1,7 @@
 #include "staff/roles.h"
 
+#include <stdexcept>
+
 #include "state/numbers.h"
 
 namespace quarnel {
@@ -54,11 +56,12 @@ int& headCount(GameState& state, StaffRole role) {
         case StaffRole::Marketer: return state.marketers;
         case StaffRole::Accountant: return state.accountants;
         case StaffRole::Receptionist: return state.receptionists;
-        case StaffRole::Tester:
+        case StaffRole::Tester: return state.testers;
         case StaffRole::VP:
         case StaffRole::Advisor: break;
     }
-    return state.testers;
+    // The VP and the advisor are single posts: ask postFilled() about them.
+    throw std::logic_error("headCount asked about a single post");
 }
 
 int headCount(const GameState& state, StaffRole role) {

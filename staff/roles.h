@@ -38,7 +38,8 @@ double salaryDraw(StaffRole role, double r);
 // The VP's and the advisor's fixed yearly salary.
 double postSalary(StaffRole role);
 
-// The head count of a counted role.
+// The head count of a counted role; the VP and the advisor have none (a
+// std::logic_error: ask postFilled() about them).
 int& headCount(GameState& state, StaffRole role);
 int headCount(const GameState& state, StaffRole role);
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "core/clock.h"
 #include "support/scripted.h"
@@ -275,6 +277,17 @@ TEST(Hiring, TheVPAndTheAdvisorCheckInOrderAndTakeOneOffice) {
             EXPECT_EQ(s.officesGreat, 1);
             EXPECT_EQ(s.cash.value(), p.salary + 1);
         }
+    }
+}
+
+TEST(Hiring, TheSinglePostsHaveNoHeadCount) {
+    GameState s;
+    s.testers = 4;
+    s.hasVP = true;
+    EXPECT_EQ(headCount(s, StaffRole::Tester), 4);
+    for (const StaffRole post : {StaffRole::VP, StaffRole::Advisor}) {
+        EXPECT_THROW(headCount(s, post), std::logic_error);
+        EXPECT_THROW(headCount(std::as_const(s), post), std::logic_error);
     }
 }
 

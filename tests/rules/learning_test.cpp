@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "core/clock.h"
 #include "products/creation.h"
 #include "support/scripted.h"
 
 using namespace quarnel;
 using quarnel::test::ScriptedDialogs;
+using quarnel::test::ScriptedRandom;
 
 namespace {
 
@@ -137,33 +140,43 @@ TEST(Learning, ACourseEndsOnItsDayAndUnlocksTheProductsRule) {
     dialogs.clear();
 
     s.currentDay = 119;
-    EXPECT_FALSE(finishCourse(s, dialogs));
+    EXPECT_EQ(finishCourse(s), std::nullopt);
     EXPECT_FALSE(s.learnedProduct[6]);
-    EXPECT_TRUE(dialogs.shown.empty());
 
     s.currentDay = 120;
-    EXPECT_TRUE(finishCourse(s, dialogs));
+    EXPECT_EQ(finishCourse(s), "Your course is over: you now know how to make movie "
+                               "players! Choose \"Learned Products\" when you make a "
+                               "product.");
     EXPECT_TRUE(s.learnedProduct[6]);
     EXPECT_EQ(s.courseProduct, 0);
     EXPECT_EQ(courseUnderWay(s), "");
-    EXPECT_EQ(dialogs.texts(),
-              std::vector<std::string>{"Your course is over: you now know how to make movie "
-                                       "players! Choose \"Learned Products\" when you make a "
-                                       "product."});
     const auto rule = ruleFor(s, learnedProductOrder(6));
     ASSERT_TRUE(rule.has_value());
     EXPECT_EQ(rule->kind, "Movie Player");
 
     // Only once, and the next course may start.
-    EXPECT_FALSE(finishCourse(s, dialogs));
+    EXPECT_EQ(finishCourse(s), std::nullopt);
     EXPECT_EQ(coursesOffered(s).size(), 5u);
+}
+
+TEST(Learning, TheDayOnWhichACourseEndsSaysSo) {
+    GameState s = companyOnDay(118, 100000);
+    s.courseProduct = 6;
+    s.courseDoneDay = 120;
+    ScriptedRandom random;
+    EXPECT_TRUE(tick(s, random).messages.empty());
+    const TickOutcome outcome = tick(s, random);
+    EXPECT_EQ(s.currentDay, 120);
+    EXPECT_TRUE(s.learnedProduct[6]);
+    EXPECT_EQ(outcome.messages,
+              std::vector<std::string>{"Your course is over: you now know how to make movie players! "
+                                       "Choose \"Learned Products\" when you make a product."});
 }
 
 TEST(Learning, ACourseWhoseDayWasMissedEndsOnTheNextCheck) {
     GameState s = companyOnDay(300, 0);
     s.courseProduct = 4;
     s.courseDoneDay = 250;
-    ScriptedDialogs dialogs;
-    EXPECT_TRUE(finishCourse(s, dialogs));
+    EXPECT_TRUE(finishCourse(s).has_value());
     EXPECT_TRUE(s.learnedProduct[4]);
 }

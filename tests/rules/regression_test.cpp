@@ -69,7 +69,8 @@ struct Game {
     void day() {
         const TickOutcome outcome = tick(state, random);
         if (outcome.showEndOfGame) transcript << "day " << state.currentDay << ": verdict window\n";
-        finishCourse(state, player);
+        Dialogs& boxes = player;
+        for (const std::string& text : outcome.messages) boxes.message(text);
     }
 
     // Makes a product alone (an office database program unless told) and closes the window.

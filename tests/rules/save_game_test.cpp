@@ -9,6 +9,7 @@
 
 #include "core/clock.h"
 #include "core/history.h"
+#include "support/field_count.h"
 #include "support/scripted.h"
 
 using namespace quarnel;
@@ -279,7 +280,8 @@ TEST(History, TheDayClockRecordsOneLineADay) {
 
 // A field added to the game state must be written to saved games too, or an
 // opened game loses it: add it to visitState in core/save_game.cpp (and to
-// richGame above), then set the new size here.
+// richGame above).
 TEST(SaveGame, EveryFieldOfTheStateIsSaved) {
-    EXPECT_EQ(sizeof(GameState), 52296u) << "a field was added to or removed from GameState";
+    const std::size_t fields = test::fieldCount<GameState>() - 1 + test::fieldCount<GameOptions>();
+    EXPECT_EQ(savedValueCount(), fields) << "a field of GameState is not saved, or saved twice";
 }

@@ -31,7 +31,7 @@ TEST(FrmMarketProduct, ControlsCarryTheirNames) {
     test::TestSession t;
     t.state().projName[1] = "Ledgerly";
     t.state().projName[4] = "Tallyho";
-    auto* w = t->show<FrmMarketProduct>();
+    auto* w = t->show<FrmMarketProduct>(WindowId::FrmMarketProduct);
     EXPECT_EQ(w->objectName(), "FrmMarketProduct");
     EXPECT_EQ(w->windowTitle(), "Market Product/Co.");
     const struct {
@@ -61,7 +61,7 @@ TEST(FrmMarketProduct, ControlsCarryTheirNames) {
 TEST(FrmMarketProduct, EveryChoiceOfASpecificDrawsTheCostAfresh) {
     test::TestSession t;
     t.random->then(0.9).then(0.3);
-    auto* w = t->show<FrmMarketProduct>();
+    auto* w = t->show<FrmMarketProduct>(WindowId::FrmMarketProduct);
     chooseMethod(w, 0);
     ASSERT_EQ(w->Combo3->count(), 5);
     EXPECT_EQ(w->Combo3->itemText(0), "Advertise On A Highly Trafficked Site");
@@ -87,7 +87,7 @@ TEST(FrmMarketProduct, GetItPaysSetsTheDemandAndCloses) {
     t.state().projName[2] = "Ledgerly";
     t.state().projDemand[2] = 40;
     t.random->then(0.5).then(0.25);  // the cost, then the demand
-    auto* w = t->show<FrmMarketProduct>();
+    auto* w = t->show<FrmMarketProduct>(WindowId::FrmMarketProduct);
     QPointer<QWidget> window = w;
     w->Combo1->setCurrentIndex(0);
     chooseMethod(w, 0);
@@ -106,7 +106,7 @@ TEST(FrmMarketProduct, GetItWithoutAProductAsksForOneAndStays) {
     t.state().cash.set(20000);
     t.state().projName[2] = "Ledgerly";
     t.random->then(0.5);
-    auto* w = t->show<FrmMarketProduct>();
+    auto* w = t->show<FrmMarketProduct>(WindowId::FrmMarketProduct);
     QPointer<QWidget> window = w;
     chooseMethod(w, 4);
     chooseSpecific(w, 0);
@@ -118,7 +118,7 @@ TEST(FrmMarketProduct, GetItWithoutAProductAsksForOneAndStays) {
 
 TEST(FrmMarketProduct, OwnJobMarketProductOpensIt) {
     test::TestSession t;
-    auto* jobs = t->show<FrmHaveYourSelf>();
+    auto* jobs = t->show<FrmHaveYourSelf>(WindowId::FrmHaveYourSelf);
     QPointer<QWidget> jobWindow = jobs;
     jobs->c->setCurrentIndex(3);
     jobs->Command1->click();

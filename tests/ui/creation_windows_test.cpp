@@ -85,7 +85,7 @@ void choose(CreationWindowBase* w, int category, int type, int complexity, const
 TEST(FrmCreateSoftware, ControlsCarryTheirNames) {
     test::TestSession t;
     ASSERT_TRUE(openWindowByName(*t, "FrmCreateSoftware"));
-    auto* w = t->find<FrmCreateSoftware>();
+    auto* w = t->find<FrmCreateSoftware>(WindowId::FrmCreateSoftware);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->objectName(), "FrmCreateSoftware");
     EXPECT_EQ(w->windowTitle(), "Create Software Package");
@@ -111,7 +111,7 @@ TEST(FrmProject, ControlsCarryTheirNamesAndTheTeamLists) {
     t.state().programmers = 2;
     t.state().artists = 1;
     ASSERT_TRUE(openWindowByName(*t, "FrmProject"));
-    auto* w = t->find<FrmProject>();
+    auto* w = t->find<FrmProject>(WindowId::FrmProject);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->objectName(), "FrmProject");
     EXPECT_EQ(w->windowTitle(), "Start A Project");
@@ -149,8 +149,8 @@ TEST(FrmProject, ControlsCarryTheirNamesAndTheTeamLists) {
 TEST(CreationWindows, ChoosingACategoryRefillsTypesAndSetsTheRecordersBox) {
     test::TestSession t;
     t.state().learnedProduct[2] = true;
-    auto* solo = t->show<FrmCreateSoftware>();
-    auto* team = t->show<FrmProject>();
+    auto* solo = t->show<FrmCreateSoftware>(WindowId::FrmCreateSoftware);
+    auto* team = t->show<FrmProject>(WindowId::FrmProject);
     for (CreationWindowBase* w :
          {static_cast<CreationWindowBase*>(solo), static_cast<CreationWindowBase*>(team)}) {
         w->cbocategory->setCurrentIndex(1);
@@ -186,7 +186,7 @@ TEST(FrmCreateSoftware, MakeTakesASlotAndTheClosingStepMovesIt) {
     s.cash.set(50000);
     s.projDoneDay[0] = 70;
     s.projName[0] = "First";
-    auto* w = t->show<FrmCreateSoftware>();
+    auto* w = t->show<FrmCreateSoftware>(WindowId::FrmCreateSoftware);
     QPointer<QWidget> window = w;
     choose(w, 0, 0, 1, "Ledger");  // 10 + 60 - 5 = 65 days
     w->Check1->setChecked(true);
@@ -206,7 +206,7 @@ TEST(FrmCreateSoftware, MakeTakesASlotAndTheClosingStepMovesIt) {
 TEST(FrmCreateSoftware, DecliningTheTimeKeepsTheWindowOpen) {
     test::TestSession t;
     t.state().pgmToolName = "Coder";
-    auto* w = t->show<FrmCreateSoftware>();
+    auto* w = t->show<FrmCreateSoftware>(WindowId::FrmCreateSoftware);
     QPointer<QWidget> window = w;
     choose(w, 2, 1, 0, "Home");
     t.dialogs->answer(false);
@@ -218,14 +218,14 @@ TEST(FrmCreateSoftware, DecliningTheTimeKeepsTheWindowOpen) {
 
 TEST(FrmCreateSoftware, MakeWithoutAChoiceOrSoftwareCloses) {
     test::TestSession t;
-    auto* w = t->show<FrmCreateSoftware>();
+    auto* w = t->show<FrmCreateSoftware>(WindowId::FrmCreateSoftware);
     QPointer<QWidget> window = w;
     w->cbocategory->setCurrentIndex(0);  // no type
     w->Command1->click();
     EXPECT_TRUE(closedAndGone(window));
     EXPECT_TRUE(t.dialogs->shown.empty());
 
-    auto* again = t->show<FrmCreateSoftware>();
+    auto* again = t->show<FrmCreateSoftware>(WindowId::FrmCreateSoftware);
     window = again;
     choose(again, 0, 0, 0, "X");
     again->Command1->click();
@@ -242,7 +242,7 @@ TEST(FrmProject, MakeUsesTheChosenTeamAndTheVP) {
     s.hasVP = true;
     s.trainingLevel = 3;  // counts only for the player alone
     s.pgmToolName = "Coder";
-    auto* w = t->show<FrmProject>();
+    auto* w = t->show<FrmProject>(WindowId::FrmProject);
     QPointer<QWidget> window = w;
     w->cbopgm->setCurrentIndex(2);
     choose(w, 0, 0, 0, "Team Base");
@@ -259,7 +259,7 @@ TEST(FrmProject, UnchosenTeamListsCountAsNobody) {
     test::TestSession t;
     t.state().programmers = 4;
     t.state().pgmToolName = "Coder";
-    auto* w = t->show<FrmProject>();
+    auto* w = t->show<FrmProject>(WindowId::FrmProject);
     choose(w, 0, 0, 0, "Solo Team");
     t.dialogs->answer(false);
     w->Command1->click();

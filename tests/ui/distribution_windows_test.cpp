@@ -26,7 +26,7 @@ void finishedProduct(GameState& s, int slot, const std::string& name, double don
 TEST(FrmDistribute, ControlsCarryTheirNames) {
     test::TestSession t;
     ASSERT_TRUE(openWindowByName(*t, "FrmDistribute"));
-    auto* w = t->find<FrmDistribute>();
+    auto* w = t->find<FrmDistribute>(WindowId::FrmDistribute);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->objectName(), "FrmDistribute");
     EXPECT_EQ(w->windowTitle(), "Make Software Package");
@@ -52,7 +52,7 @@ TEST(FrmDistribute, ListsFinishedProductsAndTheSitesOfAMethod) {
     finishedProduct(t.state(), 0, "Tomorrow", 31, 9);
     finishedProduct(t.state(), 1, "Ready", 30, 9);
     finishedProduct(t.state(), 5, "Older", 2, 4);
-    auto* w = t->show<FrmDistribute>();
+    auto* w = t->show<FrmDistribute>(WindowId::FrmDistribute);
     ASSERT_EQ(w->cbosoftware->count(), 2);
     EXPECT_EQ(w->cbosoftware->itemText(0), "Ready");
     EXPECT_EQ(w->cbosoftware->itemText(1), "Older");
@@ -75,7 +75,7 @@ TEST(FrmDistribute, SharewareListingClosesTheWindow) {
     t.state().currentDay = 12;
     t.state().cash.set(1000);
     finishedProduct(t.state(), 2, "Ledger Lite", 10, 8);
-    auto* w = t->show<FrmDistribute>();
+    auto* w = t->show<FrmDistribute>(WindowId::FrmDistribute);
     QPointer<FrmDistribute> alive(w);
 
     w->cbosoftware->setCurrentIndex(0);
@@ -98,7 +98,7 @@ TEST(FrmDistribute, SharewareListingClosesTheWindow) {
 TEST(FrmDistribute, AnErrorKeepsTheWindowOpen) {
     test::TestSession t;
     finishedProduct(t.state(), 0, "Ready", 0, 9);
-    auto* w = t->show<FrmDistribute>();
+    auto* w = t->show<FrmDistribute>(WindowId::FrmDistribute);
     w->cbodistribution->setCurrentIndex(2);  // shareware, but no product and no price
     w->Command1->click();
     EXPECT_EQ(t.dialogs->texts(), std::vector<std::string>{

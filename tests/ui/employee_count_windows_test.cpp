@@ -17,7 +17,7 @@ TEST(FrmEmployeeCount, NineYellowLabelsSetOnlyOnOpening) {
     d.state().programmers = 2;
     d.state().hasAdvisor = true;
     d.menu("mnuGetEmployeeCount");
-    auto* w = d.t->find<FrmEmployeeCount>();
+    auto* w = d.t->find<FrmEmployeeCount>(WindowId::FrmEmployeeCount);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), "Employee Count");
     const std::pair<const char*, const char*> labels[] = {

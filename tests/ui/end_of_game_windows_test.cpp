@@ -51,7 +51,7 @@ TEST(FrmWinLoss, ShowsTheVerdictWithItsPicture) {
         VerdictSession t(true);
         t.session->state().cash.set(c.cash);
         ASSERT_TRUE(openWindowByName(*t.session, "FrmWinLoss"));
-        auto* w = t.session->find<FrmWinLoss>();
+        auto* w = t.session->find<FrmWinLoss>(WindowId::FrmWinLoss);
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->windowTitle(), "Win/Loss");
         EXPECT_EQ(w->findChild<QLabel*>("Label1")->text(), "Win Or Loss");
@@ -71,7 +71,7 @@ TEST(FrmWinLoss, ShowsTheVerdictWithItsPicture) {
 TEST(FrmWinLoss, AMissingPictureLeavesThePictureEmpty) {
     VerdictSession t(false);
     t.session->state().cash.set(1);
-    auto* w = t.session->show<FrmWinLoss>();
+    auto* w = t.session->show<FrmWinLoss>(WindowId::FrmWinLoss);
     EXPECT_TRUE(w->Image1->pixmap().isNull());
     EXPECT_FALSE(w->verdict().won);
 }
@@ -79,9 +79,9 @@ TEST(FrmWinLoss, AMissingPictureLeavesThePictureEmpty) {
 TEST(FrmWinLoss, ReopeningKeepsTheFirstVerdict) {
     VerdictSession t(true);
     t.session->state().cash.set(-5);
-    auto* first = t.session->show<FrmWinLoss>();
+    auto* first = t.session->show<FrmWinLoss>(WindowId::FrmWinLoss);
     t.session->state().cash.set(9000000);  // the cash recovers later
-    EXPECT_EQ(t.session->show<FrmWinLoss>(), first);
+    EXPECT_EQ(t.session->show<FrmWinLoss>(WindowId::FrmWinLoss), first);
     EXPECT_FALSE(first->verdict().won);
     EXPECT_EQ(first->List1->item(1)->text(), "Tarnwick - -$5.00");
     EXPECT_EQ(first->Command1->text(), "You did not succeed, try again. Exit Quarnel 2000.");
@@ -91,12 +91,12 @@ TEST(FrmWinLoss, ReopeningKeepsTheFirstVerdict) {
 TEST(FrmWinLoss, ItsButtonAndItsCloseBoxEndTheProgram) {
     {
         VerdictSession t(true);
-        t.session->show<FrmWinLoss>()->Command1->click();
+        t.session->show<FrmWinLoss>(WindowId::FrmWinLoss)->Command1->click();
         EXPECT_TRUE(t.ended);
     }
     {
         VerdictSession t(true);
-        t.session->show<FrmWinLoss>()->close();
+        t.session->show<FrmWinLoss>(WindowId::FrmWinLoss)->close();
         EXPECT_TRUE(t.ended);
     }
 }

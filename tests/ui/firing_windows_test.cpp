@@ -16,7 +16,7 @@ TEST(FrmFire, ListsAreBuiltFromTheCountsOnOpening) {
     test::TestSession t;
     t.state().programmers = 3;
     t.state().testers = 1;
-    auto* w = t->show<FrmFire>();
+    auto* w = t->show<FrmFire>(WindowId::FrmFire);
     EXPECT_EQ(w->objectName(), "FrmFire");
     EXPECT_EQ(w->windowTitle(), "Fire Somebody");
     const std::pair<const char*, int> lists[] = {
@@ -45,7 +45,7 @@ TEST(FrmFire, FiringEveryoneFromTheButtonResetsTheSalaries) {
     s.totalSalaries = 400000;
     s.officesGreat = 2;
     d.press("Image25");
-    auto* w = d.t->find<FrmFire>();
+    auto* w = d.t->find<FrmFire>(WindowId::FrmFire);
     ASSERT_NE(w, nullptr);
     QPointer<QWidget> open = w;
     w->cboprogrammers->setCurrentIndex(3);
@@ -62,7 +62,7 @@ TEST(FrmFire, FiringEveryoneFromTheButtonResetsTheSalaries) {
 TEST(FrmFire, CancelFiresNobody) {
     test::TestSession t;
     t.state().marketers = 2;
-    auto* w = t->show<FrmFire>();
+    auto* w = t->show<FrmFire>(WindowId::FrmFire);
     QPointer<QWidget> open = w;
     w->cbomarketers->setCurrentIndex(2);
     w->Command2->click();

@@ -27,9 +27,9 @@ TEST(GameStart, RegisterSetOptionsAndLetTheMonthPass) {
     bool ended = false;
     session->endProgramHook = [&] { ended = true; };
 
-    auto* registration = session->find<FrmStartUp>();
-    auto* options = session->find<FrmStartUp2>();
-    auto* main = session->find<FrmMainGame>();
+    auto* registration = session->find<FrmStartUp>(WindowId::FrmStartUp, FindHidden::Yes);
+    auto* options = session->find<FrmStartUp2>(WindowId::FrmStartUp2, FindHidden::Yes);
+    auto* main = session->find<FrmMainGame>(WindowId::FrmMainGame, FindHidden::Yes);
     ASSERT_TRUE(registration && options && main);
     EXPECT_TRUE(registration->isVisible());
     EXPECT_TRUE(main->isVisible());

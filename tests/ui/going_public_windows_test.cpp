@@ -16,7 +16,7 @@ using Texts = std::vector<std::string>;
 
 TEST(FrmGoPublic, ControlsCarryTheirNames) {
     test::TestSession t;
-    auto* w = t->show<FrmGoPublic>();
+    auto* w = t->show<FrmGoPublic>(WindowId::FrmGoPublic);
     EXPECT_EQ(w->objectName(), "FrmGoPublic");
     EXPECT_EQ(w->windowTitle(), "Go Public");
     EXPECT_EQ(w->findChild<QComboBox*>("Combo1"), w->Combo1);
@@ -38,7 +38,7 @@ TEST(FrmGoPublic, ControlsCarryTheirNames) {
 
 TEST(FrmGoPublic, ChoosingAnExchangeShowsItsDescription) {
     test::TestSession t;
-    auto* w = t->show<FrmGoPublic>();
+    auto* w = t->show<FrmGoPublic>(WindowId::FrmGoPublic);
     w->Combo1->setCurrentIndex(1);
     EXPECT_TRUE(w->lbldescription->text().startsWith("Presidents of large organizations"));
     w->Combo1->setCurrentIndex(2);
@@ -47,7 +47,7 @@ TEST(FrmGoPublic, ChoosingAnExchangeShowsItsDescription) {
 
 TEST(FrmGoPublic, TheSymbolHoldsAtMostThreeCharacters) {
     test::TestSession t;
-    auto* w = t->show<FrmGoPublic>();
+    auto* w = t->show<FrmGoPublic>(WindowId::FrmGoPublic);
     w->Text1->clear();
     w->Text1->insert("QUARN");
     EXPECT_EQ(w->Text1->text(), "QUA");
@@ -58,7 +58,7 @@ TEST(FrmGoPublic, YesListsTheCompanyAndASecondTryIsRefused) {
     t.state().cash.set(234555.95);
     t.random->then(0.9999);
     t.dialogs->answer(true);
-    auto* w = t->show<FrmGoPublic>();
+    auto* w = t->show<FrmGoPublic>(WindowId::FrmGoPublic);
     QPointer<QWidget> window = w;
     w->Text1->setText("QRN");
 
@@ -73,7 +73,7 @@ TEST(FrmGoPublic, YesListsTheCompanyAndASecondTryIsRefused) {
     EXPECT_TRUE(closedAndGone(window));
 
     t.dialogs->clear();
-    auto* again = t->show<FrmGoPublic>();
+    auto* again = t->show<FrmGoPublic>(WindowId::FrmGoPublic);
     window = again;
     again->Command1->click();
     EXPECT_EQ(t.dialogs->texts(), Texts{"Sorry, you already have a stock listing."});
@@ -85,7 +85,7 @@ TEST(FrmGoPublic, NoAndCancelBothClose) {
     t.state().cash.set(80000);
     t.random->then(0.5);
     t.dialogs->answer(false);
-    auto* w = t->show<FrmGoPublic>();
+    auto* w = t->show<FrmGoPublic>(WindowId::FrmGoPublic);
     QPointer<QWidget> window = w;
     w->Command1->click();
     EXPECT_EQ(t.dialogs->texts(), Texts{"By going public, you will make $4,000.00! Proceed?"});
@@ -94,7 +94,7 @@ TEST(FrmGoPublic, NoAndCancelBothClose) {
     EXPECT_TRUE(closedAndGone(window));
 
     t.dialogs->clear();
-    window = t->show<FrmGoPublic>();
+    window = t->show<FrmGoPublic>(WindowId::FrmGoPublic);
     qobject_cast<FrmGoPublic*>(window.data())->Command2->click();
     EXPECT_TRUE(t.dialogs->shown.empty());
     EXPECT_EQ(t.state().cash.value(), 80000);

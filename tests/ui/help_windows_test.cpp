@@ -42,7 +42,7 @@ void press(QWidget* target, int key) {
 
 TEST(FrmContent, ControlsAndTheLinkIntoTheProgramsFolder) {
     test::TestSession t;
-    auto* w = t->show<FrmContent>();
+    auto* w = t->show<FrmContent>(WindowId::FrmContent);
     EXPECT_EQ(w->objectName(), "FrmContent");
     EXPECT_EQ(w->windowTitle(), "Help File Contents");
     EXPECT_EQ(w->findChild<QLabel*>("Label1"), w->Label1);
@@ -62,7 +62,7 @@ TEST(FrmContent, ControlsAndTheLinkIntoTheProgramsFolder) {
 
 TEST(FrmContent, AClickOpensTheHelpPage) {
     test::TestSession t;
-    auto* w = t->show<FrmContent>();
+    auto* w = t->show<FrmContent>(WindowId::FrmContent);
     QList<QUrl> opened;
     w->csHyperlink1->setOpener([&](const QUrl& url) {
         opened << url;
@@ -79,7 +79,7 @@ TEST(FrmContent, AClickOpensTheHelpPage) {
 
 TEST(FrmContent, WhatCannotBeOpenedIsSaid) {
     test::TestSession t;
-    auto* w = t->show<FrmContent>();
+    auto* w = t->show<FrmContent>(WindowId::FrmContent);
     w->csHyperlink1->setOpener([](const QUrl&) { return false; });
     click(w->csHyperlink1);
     ASSERT_EQ(t.dialogs->shown.size(), 1u);
@@ -100,14 +100,14 @@ TEST(FrmContent, WhatCannotBeOpenedIsSaid) {
 
 TEST(FrmContent, OkCloses) {
     test::TestSession t;
-    QPointer<QWidget> window = t->show<FrmContent>();
+    QPointer<QWidget> window = t->show<FrmContent>(WindowId::FrmContent);
     qobject_cast<FrmContent*>(window.data())->Command1->click();
     EXPECT_TRUE(closedAndGone(window));
 }
 
 TEST(frmAbout, ControlsCarryTheirNames) {
     test::TestSession t;
-    auto* w = t->show<frmAbout>();
+    auto* w = t->show<frmAbout>(WindowId::frmAbout);
     EXPECT_EQ(w->objectName(), "frmAbout");
     EXPECT_EQ(w->windowTitle(), "About Quarnel");
     EXPECT_EQ(w->findChild<QLabel*>("Image1"), w->Image1);
@@ -133,7 +133,7 @@ TEST(frmAbout, EnterAndEscClose) {
     for (const int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
         SCOPED_TRACE(key);
         test::TestSession t;
-        auto* w = t->show<frmAbout>();
+        auto* w = t->show<frmAbout>(WindowId::frmAbout);
         QPointer<QWidget> window = w;
         press(w, key);
         EXPECT_TRUE(closedAndGone(window));
@@ -142,7 +142,7 @@ TEST(frmAbout, EnterAndEscClose) {
 
 TEST(frmAbout, OkCloses) {
     test::TestSession t;
-    auto* w = t->show<frmAbout>();
+    auto* w = t->show<frmAbout>(WindowId::frmAbout);
     QPointer<QWidget> window = w;
     w->cmdOK->click();
     EXPECT_TRUE(closedAndGone(window));
@@ -151,7 +151,7 @@ TEST(frmAbout, OkCloses) {
 TEST(frmAbout, SystemInfoWithoutAToolSaysItIsUnavailable) {
     test::TestSession t;
     PathGuard path("");
-    auto* w = t->show<frmAbout>();
+    auto* w = t->show<frmAbout>(WindowId::frmAbout);
     QPointer<QWidget> window = w;
     w->cmdSysInfo->click();
     EXPECT_EQ(t.dialogs->texts(), Texts{"System Information Is Unavailable At This Time"});
@@ -169,7 +169,7 @@ TEST(frmAbout, SystemInfoStartsTheToolFoundOnThePath) {
     tool.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     PathGuard path(QFile::encodeName(tools.path()));
 
-    auto* w = t->show<frmAbout>();
+    auto* w = t->show<frmAbout>(WindowId::frmAbout);
     w->cmdSysInfo->click();
     EXPECT_TRUE(t.dialogs->shown.empty());
     for (int i = 0; i < 250 && !QFile::exists(marker); ++i) QThread::msleep(20);

@@ -22,7 +22,7 @@ TEST(FrmEmailHighScore, ControlsCarryTheirNamesAndTheDay) {
     test::TestSession t;
     t.state().currentDay = 210;
     ASSERT_TRUE(openWindowByName(*t, "FrmEmailHighScore"));
-    auto* w = t->find<FrmEmailHighScore>();
+    auto* w = t->find<FrmEmailHighScore>(WindowId::FrmEmailHighScore);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), "Submit High Score");
     EXPECT_NE(w->findChild<QLineEdit*>("Text1"), nullptr);
@@ -38,7 +38,7 @@ TEST(FrmEmailHighScore, SubmitSendsTheScoreAndCloses) {
     test::TestSession t;
     t.state().cash.set(123456.5);
     t.state().currentDay = 210;
-    auto* w = t->show<FrmEmailHighScore>();
+    auto* w = t->show<FrmEmailHighScore>(WindowId::FrmEmailHighScore);
     QPointer<FrmEmailHighScore> alive(w);
     w->mailProgram().setFallbackFolders({});
     w->Text1->setText("Mira\nCc: everyone@example.org");
@@ -63,7 +63,7 @@ TEST(FrmEmailHighScore, WithoutAMailProgramItSaysSoAndStaysOpen) {
     QTemporaryDir empty;
     PathGuard path(QFile::encodeName(empty.path()));
     test::TestSession t;
-    auto* w = t->show<FrmEmailHighScore>();
+    auto* w = t->show<FrmEmailHighScore>(WindowId::FrmEmailHighScore);
     w->mailProgram().setFallbackFolders({});
     w->Command1->click();
 
@@ -80,7 +80,7 @@ TEST(FrmEmailHighScore, ARefusedMailIsNotReportedAsSubmitted) {
     FakeSendmail sendmail("exit 1");
     PathGuard path(sendmail.pathFirst());
     test::TestSession t;
-    auto* w = t->show<FrmEmailHighScore>();
+    auto* w = t->show<FrmEmailHighScore>(WindowId::FrmEmailHighScore);
     w->Command1->click();
     ASSERT_EQ(t.dialogs->shown.size(), 1u);
     EXPECT_EQ(t.dialogs->shown[0].text,
@@ -94,7 +94,7 @@ TEST(FrmEmailHighScore, CancelSendsNothing) {
     FakeSendmail sendmail;
     PathGuard path(sendmail.pathFirst());
     test::TestSession t;
-    auto* w = t->show<FrmEmailHighScore>();
+    auto* w = t->show<FrmEmailHighScore>(WindowId::FrmEmailHighScore);
     w->Command2->click();
     EXPECT_FALSE(w->isVisible());
     EXPECT_FALSE(sendmail.ran());
@@ -122,7 +122,7 @@ TEST(FrmEmailHighScore, TheGameGoesOnWhileTheMailIsSent) {
         FakeSendmail sendmail(c.scriptEnd);
         PathGuard path(sendmail.pathFirst());
         test::TestSession t;
-        auto* w = t->show<FrmEmailHighScore>();
+        auto* w = t->show<FrmEmailHighScore>(WindowId::FrmEmailHighScore);
         QPointer<FrmEmailHighScore> alive(w);
         w->mailProgram().setTimeoutMs(c.timeoutMs);
 

@@ -131,12 +131,12 @@ TEST(FrmHire, ProgrammersFromTheMenuRefusedThenHiredIntoTheCountAndTheTeamWindow
     EXPECT_EQ(s.cash.value(), 120000);
 
     d.menu("mnuGetEmployeeCount");
-    auto* count = d.t->find<FrmEmployeeCount>();
+    auto* count = d.t->find<FrmEmployeeCount>(WindowId::FrmEmployeeCount);
     ASSERT_NE(count, nullptr);
     EXPECT_EQ(count->findChild<QLabel*>("lblProgrammers")->text(), "Prgrammers - 1");
 
     d.press("Image26");  // "Start A Project"
-    auto* team = d.t->find<FrmProject>();
+    auto* team = d.t->find<FrmProject>(WindowId::FrmProject);
     ASSERT_NE(team, nullptr);
     ASSERT_EQ(team->cbopgm->count(), 2);
     EXPECT_EQ(team->cbopgm->itemText(0), "0");
@@ -151,7 +151,7 @@ TEST(FrmHire, TwoProgrammersMakeADatabaseProgramIn21DaysWithBBil) {
     buySoftware(s, *d.t.dialogs, ToolLine::Programming, 0);  // B-BIL
     d.t.dialogs->clear();
     d.press("Image26");
-    auto* team = d.t->find<FrmProject>();
+    auto* team = d.t->find<FrmProject>(WindowId::FrmProject);
     ASSERT_NE(team, nullptr);
     team->cbopgm->setCurrentIndex(2);
     team->cbocategory->setCurrentIndex(0);

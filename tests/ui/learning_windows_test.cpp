@@ -17,7 +17,7 @@ using quarnel::test::closedAndGone;
 TEST(FrmLearnProduct, ListsTheProductsNotYetLearned) {
     test::TestSession t;
     t.state().learnedProduct[1] = true;
-    auto* w = t->show<FrmLearnProduct>();
+    auto* w = t->show<FrmLearnProduct>(WindowId::FrmLearnProduct);
     EXPECT_EQ(w->objectName(), "FrmLearnProduct");
     EXPECT_EQ(w->windowTitle(), "Learn A Product");
     auto* list = w->findChild<QComboBox*>("cboCourse");
@@ -37,11 +37,11 @@ TEST(FrmLearnProduct, ACourseFromTheOwnJobIsPaidAndEndsOnItsDay) {
     s.cash.set(30000);
     s.currentDay = 10;
     d.press("Image24");  // "Have Yourself Do"
-    auto* jobs = d.t->find<FrmHaveYourSelf>();
+    auto* jobs = d.t->find<FrmHaveYourSelf>(WindowId::FrmHaveYourSelf);
     ASSERT_NE(jobs, nullptr);
     jobs->c->setCurrentIndex(1);
     jobs->Command1->click();
-    auto* w = d.t->find<FrmLearnProduct>();
+    auto* w = d.t->find<FrmLearnProduct>(WindowId::FrmLearnProduct);
     ASSERT_NE(w, nullptr);
     QPointer<QWidget> open = w;
 
@@ -66,7 +66,7 @@ TEST(FrmLearnProduct, ACourseFromTheOwnJobIsPaidAndEndsOnItsDay) {
               "Your course is over: you now know how to make movie players! Choose "
               "\"Learned Products\" when you make a product.");
 
-    auto* create = d.t->show<FrmCreateSoftware>();
+    auto* create = d.t->show<FrmCreateSoftware>(WindowId::FrmCreateSoftware);
     create->cbocategory->setCurrentIndex(3);
     EXPECT_EQ(create->cbotype->itemText(5), "Movie Players");
 }
@@ -74,7 +74,7 @@ TEST(FrmLearnProduct, ACourseFromTheOwnJobIsPaidAndEndsOnItsDay) {
 TEST(FrmLearnProduct, TooLittleCashKeepsTheWindowOpen) {
     test::TestSession t;
     t.state().cash.set(1000);
-    auto* w = t->show<FrmLearnProduct>();
+    auto* w = t->show<FrmLearnProduct>(WindowId::FrmLearnProduct);
     QPointer<QWidget> open = w;
     w->cboCourse->setCurrentIndex(0);
     w->Command1->click();

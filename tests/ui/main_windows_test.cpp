@@ -384,7 +384,7 @@ TEST(FrmMainGame, VerdictShowsTheCashAsTheDayBegins) {
     m.w->dayTick();
     EXPECT_EQ(m.t.state().cash.value(), -600);
     EXPECT_TRUE(m.w->isEnabled());
-    FrmWinLoss* verdict = m.t->find<FrmWinLoss>();
+    FrmWinLoss* verdict = m.t->find<FrmWinLoss>(WindowId::FrmWinLoss);
     ASSERT_NE(verdict, nullptr);
     QListWidget* list = verdict->List1;
     ASSERT_GE(list->count(), 2);

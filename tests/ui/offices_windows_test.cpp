@@ -16,7 +16,7 @@ using quarnel::test::closedAndGone;
 TEST(FrmBuyOffices, ControlsCarryTheirNames) {
     test::TestSession t;
     t.state().officesFair = 2;
-    auto* w = t->show<FrmBuyOffices>();
+    auto* w = t->show<FrmBuyOffices>(WindowId::FrmBuyOffices);
     EXPECT_EQ(w->objectName(), "FrmBuyOffices");
     EXPECT_EQ(w->windowTitle(), "Buy Offices");
     const struct {
@@ -65,7 +65,7 @@ TEST(FrmBuyOffices, ThreeGreatAndFourWorstFromTheButtonThenTheLabelsOnReopening)
     test::Desk d;
     d.state().cash.set(149901);
     d.press("Image23");
-    auto* w = d.t->find<FrmBuyOffices>();
+    auto* w = d.t->find<FrmBuyOffices>(WindowId::FrmBuyOffices);
     ASSERT_NE(w, nullptr);
     QPointer<QWidget> open = w;
     w->chkgreatoffices->setChecked(true);
@@ -78,7 +78,7 @@ TEST(FrmBuyOffices, ThreeGreatAndFourWorstFromTheButtonThenTheLabelsOnReopening)
     EXPECT_EQ(d.state().cash.value(), 110901);
 
     d.press("Image23");
-    w = d.t->find<FrmBuyOffices>();
+    w = d.t->find<FrmBuyOffices>(WindowId::FrmBuyOffices);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->lblowngreat->text(), "Already own: 3");
     EXPECT_EQ(w->lblownworst->text(), "Already have: 4");
@@ -87,7 +87,7 @@ TEST(FrmBuyOffices, ThreeGreatAndFourWorstFromTheButtonThenTheLabelsOnReopening)
 TEST(FrmBuyOffices, RefusalsKeepTheWindowOpenAndCancelChangesNothing) {
     test::TestSession t;
     t.state().cash.set(10000);
-    auto* w = t->show<FrmBuyOffices>();
+    auto* w = t->show<FrmBuyOffices>(WindowId::FrmBuyOffices);
     QPointer<QWidget> open = w;
     w->chkOK->setChecked(true);
     w->txtquantity3->setText("-3");

@@ -21,7 +21,7 @@ TEST(FrmTrain, TheThreeTrainEntriesAndButtonsOpenOneWindow) {
     test::Desk d;
     for (const char* entry : {"mnuTrainProgrammer", "mnuTrainArtDesigner", "mnuTrainSoundMaker"}) {
         d.menu(entry);
-        auto* w = d.t->find<FrmTrain>();
+        auto* w = d.t->find<FrmTrain>(WindowId::FrmTrain);
         ASSERT_NE(w, nullptr) << entry;
         EXPECT_EQ(w->objectName(), "FrmTrain");
         EXPECT_EQ(w->windowTitle(), "Train");
@@ -31,7 +31,7 @@ TEST(FrmTrain, TheThreeTrainEntriesAndButtonsOpenOneWindow) {
     }
     for (const char* picture : {"Image9", "Image13", "Image14"}) {
         d.press(picture);
-        EXPECT_NE(d.t->find<FrmTrain>(), nullptr) << picture;
+        EXPECT_NE(d.t->find<FrmTrain>(WindowId::FrmTrain), nullptr) << picture;
     }
 }
 
@@ -39,7 +39,7 @@ TEST(FrmTrain, TrainingAtExactly100000FromTheButton) {
     test::Desk d;
     d.state().cash.set(100000);
     d.press("Image9");
-    auto* w = d.t->find<FrmTrain>();
+    auto* w = d.t->find<FrmTrain>(WindowId::FrmTrain);
     ASSERT_NE(w, nullptr);
     QPointer<QWidget> open = w;
     w->Command1->click();
@@ -53,7 +53,7 @@ TEST(FrmTrain, TrainingAtExactly100000FromTheButton) {
 TEST(FrmOrderVPTo, NoVPClosesAndWithAVPMarketProductOpensTheCampaignWindow) {
     test::Desk d;
     d.menu("mnuOrderVPTo");
-    auto* w = d.t->find<FrmOrderVPTo>();
+    auto* w = d.t->find<FrmOrderVPTo>(WindowId::FrmOrderVPTo);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), "Order VP To");
     EXPECT_EQ(w->findChild<QLabel*>("lblTitle")->text(), "Order VP To...");
@@ -71,7 +71,7 @@ TEST(FrmOrderVPTo, NoVPClosesAndWithAVPMarketProductOpensTheCampaignWindow) {
     d.state().hasVP = true;
     d.t.dialogs->clear();
     d.press("Image15");
-    w = d.t->find<FrmOrderVPTo>();
+    w = d.t->find<FrmOrderVPTo>(WindowId::FrmOrderVPTo);
     ASSERT_NE(w, nullptr);
     open = w;
     w->Command1->click();  // no job chosen
@@ -86,11 +86,11 @@ TEST(FrmOrderVPTo, NoVPClosesAndWithAVPMarketProductOpensTheCampaignWindow) {
 TEST(FrmOrderVPTo, TestProgramOpensTheTestWindow) {
     test::TestSession t;
     t.state().hasVP = true;
-    auto* w = t->show<FrmOrderVPTo>();
+    auto* w = t->show<FrmOrderVPTo>(WindowId::FrmOrderVPTo);
     QPointer<QWidget> open = w;
     w->c->setCurrentIndex(2);
     w->Command1->click();
-    EXPECT_NE(t->find<FrmTestApp>(), nullptr);
+    EXPECT_NE(t->find<FrmTestApp>(WindowId::FrmTestApp), nullptr);
     EXPECT_TRUE(closedAndGone(open));
     EXPECT_TRUE(t.dialogs->shown.empty());
 }
@@ -101,7 +101,7 @@ TEST(FrmRecepAttitude, OpensOnTheCurrentAttitudeAndSetsTheChosenOne) {
         test::Desk d;
         d.state().receptionistBlunt = blunt;
         d.menu("mnuSetReceptionistAttitude");
-        auto* w = d.t->find<FrmRecepAttitude>();
+        auto* w = d.t->find<FrmRecepAttitude>(WindowId::FrmRecepAttitude);
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->windowTitle(), "Set Receptionist's Attitude");
         EXPECT_EQ(w->findChild<QRadioButton*>("Option1")->text(), "Tell the receptionists to be blunt.");
@@ -120,7 +120,7 @@ TEST(FrmRecepAttitude, OpensOnTheCurrentAttitudeAndSetsTheChosenOne) {
 TEST(FrmAdvisorTips, TheMenuWithoutAnAdvisorShowsAnEmptyBox) {
     test::Desk d;
     d.menu("mnuLookAtTips");
-    auto* w = d.t->find<FrmAdvisorTips>();
+    auto* w = d.t->find<FrmAdvisorTips>(WindowId::FrmAdvisorTips);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), "Advisor Tips");
     auto* tips = w->findChild<QPlainTextEdit*>("txtTips");
@@ -134,7 +134,7 @@ TEST(FrmAdvisorTips, TheButtonWithAnAdvisorShowsTheTipsFile) {
     test::Desk d;
     d.state().hasAdvisor = true;
     d.press("Image18");
-    auto* w = d.t->find<FrmAdvisorTips>();
+    auto* w = d.t->find<FrmAdvisorTips>(WindowId::FrmAdvisorTips);
     ASSERT_NE(w, nullptr);
     const QString text = w->txtTips->toPlainText();
     EXPECT_TRUE(text.contains("Tip 1 - "));
@@ -148,8 +148,9 @@ TEST(FrmAdvisorTips, AMissingTipsFileGivesAClearLine) {
     QTemporaryDir empty;
     Session session(std::make_unique<test::ScriptedDialogs>(), std::make_unique<test::ScriptedRandom>(),
                     empty.path() + "/");
+    session.setWindowFactories(windowFactories());
     session.state().hasAdvisor = true;
-    auto* w = session.show<FrmAdvisorTips>();
+    auto* w = session.show<FrmAdvisorTips>(WindowId::FrmAdvisorTips);
     EXPECT_EQ(w->txtTips->toPlainText().toStdString(), kTipsMissing);
     w->close();
 }
@@ -158,7 +159,7 @@ TEST(FrmSetMBudget, OKWithoutASelectionSetsTheFirstAmount) {
     test::Desk d;
     d.state().marketingBudget = 20000;
     d.press("Image12");
-    auto* w = d.t->find<FrmSetMBudget>();
+    auto* w = d.t->find<FrmSetMBudget>(WindowId::FrmSetMBudget);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), "Set Marketing Budget");
     ASSERT_EQ(w->Combo1->count(), 20);
@@ -177,7 +178,7 @@ TEST(FrmSetMBudget, OKWithoutASelectionSetsTheFirstAmount) {
 TEST(FrmSetMBudget, TheMenuEntrySetsTheChosenAmount) {
     test::Desk d;
     d.menu("mnuSetMarketingBudget");
-    auto* w = d.t->find<FrmSetMBudget>();
+    auto* w = d.t->find<FrmSetMBudget>(WindowId::FrmSetMBudget);
     ASSERT_NE(w, nullptr);
     w->Combo1->setCurrentIndex(4);
     w->Command1->click();

@@ -17,7 +17,7 @@ using quarnel::test::closedAndGone;
 
 TEST(FrmHaveYourSelf, ControlsCarryTheirNames) {
     test::TestSession t;
-    auto* w = t->show<FrmHaveYourSelf>();
+    auto* w = t->show<FrmHaveYourSelf>(WindowId::FrmHaveYourSelf);
     EXPECT_EQ(w->objectName(), "FrmHaveYourSelf");
     EXPECT_EQ(w->windowTitle(), "Have Yourself Do...");
     auto* jobs = w->findChild<QComboBox*>("c");
@@ -38,17 +38,17 @@ TEST(FrmHaveYourSelf, ControlsCarryTheirNames) {
 
 TEST(FrmHaveYourSelf, TestProgramOpensTheTestWindowAndCloses) {
     test::TestSession t;
-    auto* w = t->show<FrmHaveYourSelf>();
+    auto* w = t->show<FrmHaveYourSelf>(WindowId::FrmHaveYourSelf);
     QPointer<QWidget> window = w;
     w->c->setCurrentIndex(4);
     w->Command1->click();
-    EXPECT_NE(t->find<FrmTestApp>(), nullptr);
+    EXPECT_NE(t->find<FrmTestApp>(WindowId::FrmTestApp), nullptr);
     EXPECT_TRUE(closedAndGone(window));
 }
 
 TEST(FrmHaveYourSelf, CreateSoftwarePackageOpensTheCreationWindowAndCloses) {
     test::TestSession t;
-    auto* w = t->show<FrmHaveYourSelf>();
+    auto* w = t->show<FrmHaveYourSelf>(WindowId::FrmHaveYourSelf);
     QPointer<QWidget> window = w;
     w->c->setCurrentIndex(0);
     w->Command1->click();
@@ -61,17 +61,17 @@ TEST(FrmHaveYourSelf, CreateSoftwarePackageOpensTheCreationWindowAndCloses) {
 
 TEST(FrmHaveYourSelf, NoJobDoesNothing) {
     test::TestSession t;
-    auto* w = t->show<FrmHaveYourSelf>();
+    auto* w = t->show<FrmHaveYourSelf>(WindowId::FrmHaveYourSelf);
     QPointer<QWidget> window = w;
     w->Command1->click();
     EXPECT_FALSE(closedAndGone(window));
-    EXPECT_EQ(t->find<FrmTestApp>(), nullptr);
+    EXPECT_EQ(t->find<FrmTestApp>(WindowId::FrmTestApp), nullptr);
     EXPECT_TRUE(t.dialogs->shown.empty());
 }
 
 TEST(FrmHaveYourSelf, LearnToMakeAProductOpensTheCourseWindowAndCloses) {
     test::TestSession t;
-    auto* w = t->show<FrmHaveYourSelf>();
+    auto* w = t->show<FrmHaveYourSelf>(WindowId::FrmHaveYourSelf);
     QPointer<QWidget> window = w;
     w->c->setCurrentIndex(1);
     w->Command1->click();
@@ -81,7 +81,7 @@ TEST(FrmHaveYourSelf, LearnToMakeAProductOpensTheCourseWindowAndCloses) {
 
 TEST(FrmHaveYourSelf, MarketAProductOpensTheCampaignWindowAndCloses) {
     test::TestSession t;
-    auto* w = t->show<FrmHaveYourSelf>();
+    auto* w = t->show<FrmHaveYourSelf>(WindowId::FrmHaveYourSelf);
     QPointer<QWidget> window = w;
     w->c->setCurrentIndex(3);
     w->Command1->click();
@@ -92,11 +92,11 @@ TEST(FrmHaveYourSelf, MarketAProductOpensTheCampaignWindowAndCloses) {
 
 TEST(FrmHaveYourSelf, CancelTheIdeaCloses) {
     test::TestSession t;
-    auto* w = t->show<FrmHaveYourSelf>();
+    auto* w = t->show<FrmHaveYourSelf>(WindowId::FrmHaveYourSelf);
     QPointer<QWidget> window = w;
     w->c->setCurrentIndex(4);
     w->Command2->click();
     EXPECT_TRUE(closedAndGone(window));
-    EXPECT_EQ(t->find<FrmTestApp>(), nullptr);
+    EXPECT_EQ(t->find<FrmTestApp>(WindowId::FrmTestApp), nullptr);
     EXPECT_TRUE(openWindowByName(*t, "FrmHaveYourSelf"));
 }

@@ -22,7 +22,7 @@ TEST(FrmReleaseDate, ListsEachProductInSlotOrderAndOkCloses) {
     s.projDoneDay[1] = 60;
     s.projName[4] = "Gamma";  // distributed
 
-    auto* w = t->show<FrmReleaseDate>();
+    auto* w = t->show<FrmReleaseDate>(WindowId::FrmReleaseDate);
     EXPECT_EQ(w->objectName(), "FrmReleaseDate");
     EXPECT_EQ(w->windowTitle(), "Find The Release Date");
     auto* list = w->findChild<QListWidget*>("List1");

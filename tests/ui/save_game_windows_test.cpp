@@ -188,8 +188,8 @@ TEST(SaveGameWindows, TheSetUpWindowOpensASavedGameStraightAway) {
     saved.dayInterval = 200;
     writeText(file, saveGameText(saved));
 
-    auto* registration = session->find<FrmStartUp>();
-    auto* main = session->find<FrmMainGame>();
+    auto* registration = session->find<FrmStartUp>(WindowId::FrmStartUp, FindHidden::Yes);
+    auto* main = session->find<FrmMainGame>(WindowId::FrmMainGame, FindHidden::Yes);
     ASSERT_TRUE(registration && main);
     auto* button = registration->findChild<QPushButton*>("cmdOpenGame");
     ASSERT_NE(button, nullptr);
@@ -232,16 +232,16 @@ TEST(SaveGameWindows, AutosaveAtEverySettlement) {
     Desk d;
     d.t.state().cash.set(100000);
     d.days(29);
-    EXPECT_FALSE(QFile::exists(d.w->autosavePath()));
+    EXPECT_FALSE(QFile::exists(d.t->savedGames().autosavePath()));
     d.days(1);
-    ASSERT_TRUE(QFile::exists(d.w->autosavePath()));
-    EXPECT_EQ(d.w->autosavePath(), d.path("autosave.json"));
-    const SaveReadResult back = readSaveGameFile(QFile::encodeName(d.w->autosavePath()).toStdString());
+    ASSERT_TRUE(QFile::exists(d.t->savedGames().autosavePath()));
+    EXPECT_EQ(d.t->savedGames().autosavePath(), d.path("autosave.json"));
+    const SaveReadResult back = readSaveGameFile(QFile::encodeName(d.t->savedGames().autosavePath()).toStdString());
     ASSERT_TRUE(back.game) << back.fault;
     EXPECT_EQ(back.game->state.currentDay, 30);
     EXPECT_EQ(back.game->state.statementText, d.t.state().statementText);
     d.days(30);
-    EXPECT_EQ(readSaveGameFile(QFile::encodeName(d.w->autosavePath()).toStdString()).game->state.currentDay,
+    EXPECT_EQ(readSaveGameFile(QFile::encodeName(d.t->savedGames().autosavePath()).toStdString()).game->state.currentDay,
               60);
     EXPECT_TRUE(d.t.dialogs->shown.empty());
 }
@@ -305,9 +305,9 @@ TEST(Pause, ThePKeyStopsAndRestartsTheClock) {
     EXPECT_EQ(d.w->windowTitle(), "Quarnel - Paused");
     EXPECT_TRUE(d.action("mnuPause")->isChecked());
 
-    // A window that pauses and resumes the clock leaves the player's pause alone.
-    d.t->clock().pause();
-    d.t->clock().resume();
+    // A window that holds and releases the clock leaves the player's pause alone.
+    d.t->clock().hold(ClockHold::Statement);
+    d.t->clock().release(ClockHold::Statement);
     EXPECT_FALSE(d.w->Timer1->isActive());
 
     QTest::keyClick(d.w, Qt::Key_P);
@@ -334,7 +334,7 @@ TEST(FrmHistory, DrawsTheDaysAndFollowsTheClock) {
     d.t.state().softtDiscValue = 110000;
     d.days(10);
     d.action("mnuCompanyHistory")->trigger();
-    auto* h = d.t->find<FrmHistory>();
+    auto* h = d.t->find<FrmHistory>(WindowId::FrmHistory);
     ASSERT_NE(h, nullptr);
     EXPECT_EQ(h->windowTitle(), "Company History");
     EXPECT_EQ(h->cashSeries->count(), 10);

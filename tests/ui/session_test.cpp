@@ -10,24 +10,42 @@ using namespace quarnel;
 
 namespace {
 
+// A window of the game's kind, built by a factory table of its own.
 class FrmSample : public QWidget {
     Q_OBJECT
 public:
-    explicit FrmSample(Session&) { setObjectName("FrmSample"); }
+    explicit FrmSample(Session&) {}
 };
+
+WindowFactories sampleFactories() {
+    WindowFactories factories{};
+    factories[static_cast<std::size_t>(WindowId::frmAbout)] = [](Session& s) -> QWidget* {
+        auto* w = new FrmSample(s);
+        w->setObjectName("frmAbout");
+        return w;
+    };
+    return factories;
+}
 
 }  // namespace
 
 TEST(Session, ModelessWindowsAreSingle) {
     test::TestSession t;
-    FrmSample* first = t->show<FrmSample>();
-    EXPECT_EQ(t->show<FrmSample>(), first);
+    static const WindowFactories factories = sampleFactories();
+    t->setWindowFactories(factories);
+    FrmSample* first = t->show<FrmSample>(WindowId::frmAbout);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(t->show<FrmSample>(WindowId::frmAbout), first);
     EXPECT_TRUE(first->isVisible());
 
     first->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(t->find<FrmSample>(), nullptr);
-    EXPECT_NE(t->show<FrmSample>(), nullptr);
+    EXPECT_EQ(t->find<FrmSample>(WindowId::frmAbout), nullptr);
+    EXPECT_NE(t->show<FrmSample>(WindowId::frmAbout), nullptr);
+    // The typed form answers nothing for a window of another class.
+    t->setWindowFactories(windowFactories());
+    ASSERT_NE(t->show(WindowId::FrmReleaseDate), nullptr);
+    EXPECT_EQ(t->find<FrmSample>(WindowId::FrmReleaseDate), nullptr);
 }
 
 TEST(Session, AWindowClosedInAHandlerOpensAfreshAtOnce) {

@@ -16,7 +16,7 @@ using quarnel::test::closedAndGone;
 
 TEST(FrmBuySoftware, ControlsCarryTheirNames) {
     test::TestSession t;
-    auto* w = t->show<FrmBuySoftware>();
+    auto* w = t->show<FrmBuySoftware>(WindowId::FrmBuySoftware);
     EXPECT_EQ(w->objectName(), "FrmBuySoftware");
     EXPECT_EQ(w->windowTitle(), "Buy Software");
     const struct {
@@ -61,7 +61,7 @@ TEST(FrmBuySoftware, ControlsCarryTheirNames) {
 TEST(FrmBuySoftware, SelectingShowsTheDescriptionAndBuyingClosesTheShop) {
     test::TestSession t;
     t.state().cash.set(5000);
-    auto* w = t->show<FrmBuySoftware>();
+    auto* w = t->show<FrmBuySoftware>(WindowId::FrmBuySoftware);
     QPointer<QWidget> window = w;
 
     w->cbopgm->setCurrentIndex(4);
@@ -82,7 +82,7 @@ TEST(FrmBuySoftware, SelectingShowsTheDescriptionAndBuyingClosesTheShop) {
 TEST(FrmBuySoftware, ArtWithoutAProgrammingToolKeepsTheShopOpen) {
     test::TestSession t;
     t.state().cash.set(5000);
-    auto* w = t->show<FrmBuySoftware>();
+    auto* w = t->show<FrmBuySoftware>(WindowId::FrmBuySoftware);
     QPointer<QWidget> window = w;
 
     w->cboImage->setCurrentIndex(3);
@@ -97,7 +97,7 @@ TEST(FrmBuySoftware, ArtWithoutAProgrammingToolKeepsTheShopOpen) {
 TEST(FrmBuySoftware, CancelBuysNothing) {
     test::TestSession t;
     t.state().cash.set(5000);
-    auto* w = t->show<FrmBuySoftware>();
+    auto* w = t->show<FrmBuySoftware>(WindowId::FrmBuySoftware);
     QPointer<QWidget> window = w;
     w->cboSound->setCurrentIndex(2);
     w->Command5->click();
@@ -110,5 +110,5 @@ TEST(FrmBuySoftware, CancelBuysNothing) {
 TEST(FrmBuySoftware, OpensByName) {
     test::TestSession t;
     EXPECT_TRUE(openWindowByName(*t, "FrmBuySoftware"));
-    EXPECT_NE(t->find<FrmBuySoftware>(), nullptr);
+    EXPECT_NE(t->find<FrmBuySoftware>(WindowId::FrmBuySoftware), nullptr);
 }

@@ -18,7 +18,7 @@ TEST(FrmStatement, ControlsAndTheBooksAsTheyStoodAtOpening) {
     t.state().cash.set(234555.95);
     appendStatement(t.state(), " Software Purchase: ($99)");
     appendStatement(t.state(), " Taxes: ($12345.05)");
-    auto* w = t->show<FrmStatement>();
+    auto* w = t->show<FrmStatement>(WindowId::FrmStatement);
 
     EXPECT_EQ(w->objectName(), "FrmStatement");
     EXPECT_EQ(w->windowTitle(), "Statement");
@@ -39,7 +39,7 @@ TEST(FrmStatement, ControlsAndTheBooksAsTheyStoodAtOpening) {
 TEST(FrmStatement, ANewGameShowsAnEmptyLineThenTheValue) {
     test::TestSession t;
     t.state().cash.set(250000);
-    auto* w = t->show<FrmStatement>();
+    auto* w = t->show<FrmStatement>(WindowId::FrmStatement);
     EXPECT_EQ(w->Text1->toPlainText(), "\n Total Company Value: 250000");
 }
 
@@ -55,7 +55,7 @@ TEST(FrmStatement, TheClockStopsWhileItIsOpenHoweverItCloses) {
         SCOPED_TRACE(way.how);
         test::TestSession t;
         t->clock().start();
-        auto* w = t->show<FrmStatement>();
+        auto* w = t->show<FrmStatement>(WindowId::FrmStatement);
         QPointer<QWidget> window = w;
         EXPECT_FALSE(t->clock().running());
 
@@ -70,7 +70,7 @@ TEST(FrmStatement, TheClockStopsWhileItIsOpenHoweverItCloses) {
 TEST(FrmStatement, AStoppedClockStaysStopped) {
     test::TestSession t;
     t->clock().stop();
-    auto* w = t->show<FrmStatement>();
+    auto* w = t->show<FrmStatement>(WindowId::FrmStatement);
     QPointer<QWidget> window = w;
     w->Command1->click();
     EXPECT_FALSE(t->clock().running());
@@ -79,7 +79,7 @@ TEST(FrmStatement, AStoppedClockStaysStopped) {
 
 TEST(FrmBudget, ControlsCarryTheirNames) {
     test::TestSession t;
-    auto* w = t->show<FrmBudget>();
+    auto* w = t->show<FrmBudget>(WindowId::FrmBudget);
     EXPECT_EQ(w->objectName(), "FrmBudget");
     EXPECT_EQ(w->windowTitle(), "Figure Out Budget");
     EXPECT_EQ(w->findChild<QPushButton*>("Command1"), w->Command1);
@@ -94,7 +94,7 @@ TEST(FrmBudget, EachPressDelaysAndTheWindowStaysOpen) {
     t.state().currentDay = 10;
     t.state().projName[0] = "Due On Seventy";
     t.state().projDoneDay[0] = 70;
-    auto* w = t->show<FrmBudget>();
+    auto* w = t->show<FrmBudget>(WindowId::FrmBudget);
     QPointer<QWidget> window = w;
 
     w->Command2->click();

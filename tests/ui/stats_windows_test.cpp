@@ -36,7 +36,7 @@ TEST(FrmGetStats, ControlsAndFiguresOnOpening) {
     test::TestSession t;
     competitors(t.state());
     t.random->then(0.99999).then(0.99999);
-    auto* w = t->show<FrmGetStats>();
+    auto* w = t->show<FrmGetStats>(WindowId::FrmGetStats);
 
     EXPECT_EQ(w->objectName(), "FrmGetStats");
     EXPECT_EQ(w->windowTitle(), "Get Stats");
@@ -65,7 +65,7 @@ TEST(FrmGetStats, RefreshesAtTheDayIntervalOfItsOpening) {
     t.state().stockPrice = 20;
     t.state().stockPriceShown = 21.5;
     t->clock().setInterval(1000);
-    auto* w = t->show<FrmGetStats>();
+    auto* w = t->show<FrmGetStats>(WindowId::FrmGetStats);
     EXPECT_TRUE(w->TmrGetStats->isActive());
     EXPECT_EQ(w->TmrGetStats->interval(), 1000);
     EXPECT_EQ(w->lblcompstockprice->text(), "$21.50");
@@ -85,7 +85,7 @@ TEST(FrmGetStats, RefreshesAtTheDayIntervalOfItsOpening) {
 
 TEST(FrmGetStats, ClosingStopsTheRefresh) {
     test::TestSession t;
-    auto* w = t->show<FrmGetStats>();
+    auto* w = t->show<FrmGetStats>(WindowId::FrmGetStats);
     QPointer<QWidget> window = w;
     QPointer<QTimer> timer = w->TmrGetStats;
     w->Command1->click();

@@ -25,7 +25,7 @@ void addProduct(GameState& s, int slot, double quality) {
 
 TEST(FrmTestApp, ControlsCarryTheirNames) {
     test::TestSession t;
-    auto* w = t->show<FrmTestApp>();
+    auto* w = t->show<FrmTestApp>(WindowId::FrmTestApp);
     EXPECT_EQ(w->objectName(), "FrmTestApp");
     EXPECT_EQ(w->windowTitle(), "Test Software");
     auto* list = w->findChild<QComboBox*>("Combo1");
@@ -45,7 +45,7 @@ TEST(FrmTestApp, HiredTestersTestAndTheWindowCloses) {
     test::TestSession t;
     t.state().cash.set(60000);
     addProduct(t.state(), 0, 10);
-    auto* w = t->show<FrmTestApp>();
+    auto* w = t->show<FrmTestApp>(WindowId::FrmTestApp);
     QPointer<QWidget> window = w;
     w->Combo1->setCurrentIndex(0);
     w->Command1->click();
@@ -58,7 +58,7 @@ TEST(FrmTestApp, HiredTestersTestAndTheWindowCloses) {
 TEST(FrmTestApp, WithoutAMethodOkWaitsForOne) {
     test::TestSession t;
     addProduct(t.state(), 0, 4);
-    auto* w = t->show<FrmTestApp>();
+    auto* w = t->show<FrmTestApp>(WindowId::FrmTestApp);
     QPointer<QWidget> window = w;
     w->Command1->click();
     EXPECT_EQ(t.state().projQuality[0].num(), 4);
@@ -75,7 +75,7 @@ TEST(FrmTestApp, TooLittleCashClosesWithoutTesting) {
     test::TestSession t;
     t.state().cash.set(1000);
     addProduct(t.state(), 0, 4);
-    auto* w = t->show<FrmTestApp>();
+    auto* w = t->show<FrmTestApp>(WindowId::FrmTestApp);
     QPointer<QWidget> window = w;
     w->Combo1->setCurrentIndex(0);
     w->Command1->click();
@@ -87,7 +87,7 @@ TEST(FrmTestApp, TooLittleCashClosesWithoutTesting) {
 
 TEST(FrmGetTest, ControlsCarryTheirNames) {
     test::TestSession t;
-    auto* w = t->show<FrmGetTest>();
+    auto* w = t->show<FrmGetTest>(WindowId::FrmGetTest);
     EXPECT_EQ(w->objectName(), "FrmGetTest");
     EXPECT_EQ(w->windowTitle(), "Test Apps");
     ASSERT_NE(w->findChild<QPushButton*>("Command1"), nullptr);
@@ -100,7 +100,7 @@ TEST(FrmGetTest, TestersTestAgainOnEachOkUntilCancel) {
     test::TestSession t;
     t.state().testers = 1;
     addProduct(t.state(), 0, 3);
-    auto* w = t->show<FrmGetTest>();
+    auto* w = t->show<FrmGetTest>(WindowId::FrmGetTest);
     QPointer<QWidget> window = w;
     w->Command1->click();
     EXPECT_EQ(t.state().projQuality[0].num(), 9);
@@ -116,7 +116,7 @@ TEST(FrmGetTest, TestersTestAgainOnEachOkUntilCancel) {
 TEST(FrmGetTest, NoTestersClosesTheWindow) {
     test::TestSession t;
     addProduct(t.state(), 0, 3);
-    auto* w = t->show<FrmGetTest>();
+    auto* w = t->show<FrmGetTest>(WindowId::FrmGetTest);
     QPointer<QWidget> window = w;
     w->Command1->click();
     EXPECT_EQ(t.dialogs->texts(),
@@ -129,6 +129,6 @@ TEST(TestingWindows, OpenByName) {
     test::TestSession t;
     EXPECT_TRUE(openWindowByName(*t, "FrmTestApp"));
     EXPECT_TRUE(openWindowByName(*t, "FrmGetTest"));
-    EXPECT_NE(t->find<FrmTestApp>(), nullptr);
-    EXPECT_NE(t->find<FrmGetTest>(), nullptr);
+    EXPECT_NE(t->find<FrmTestApp>(WindowId::FrmTestApp), nullptr);
+    EXPECT_NE(t->find<FrmGetTest>(WindowId::FrmGetTest), nullptr);
 }

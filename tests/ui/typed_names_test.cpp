@@ -67,9 +67,9 @@ TEST(TypedNames, MarkupIsShownAsTyped) {
     EXPECT_EQ(main->lblcompanyname->textFormat(), Qt::PlainText);
 
     finishedProduct(t.state(), name);
-    auto* distribute = t->show<FrmDistribute>();
+    auto* distribute = t->show<FrmDistribute>(WindowId::FrmDistribute);
     EXPECT_EQ(distribute->cbosoftware->itemText(0), shown);
-    auto* dates = t->show<FrmReleaseDate>();
+    auto* dates = t->show<FrmReleaseDate>(WindowId::FrmReleaseDate);
     ASSERT_GE(dates->List1->count(), 1);
     EXPECT_TRUE(dates->List1->item(0)->text().contains(shown));
 }
@@ -87,19 +87,19 @@ TEST(TypedNames, LongNamesKeepTheirWindowsSize) {
         SCOPED_TRACE(c.what);
         test::TestSession t;
         finishedProduct(t.state(), "Short");
-        const int usualWidth = t->show<FrmDistribute>()->sizeHint().width();
-        t->find<FrmDistribute>()->close();
+        const int usualWidth = t->show<FrmDistribute>(WindowId::FrmDistribute)->sizeHint().width();
+        t->find<FrmDistribute>(WindowId::FrmDistribute)->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
         finishedProduct(t.state(), c.name);
-        auto* distribute = t->show<FrmDistribute>();
+        auto* distribute = t->show<FrmDistribute>(WindowId::FrmDistribute);
         QCoreApplication::processEvents();
         EXPECT_LE(distribute->width(), usualWidth + 60);
         EXPECT_TRUE(distribute->rect().contains(distribute->Command1->geometry()));
         EXPECT_EQ(distribute->cbosoftware->itemData(0, Qt::ToolTipRole).toString().size(),
                   static_cast<qsizetype>(c.name.size()));
 
-        auto* dates = t->show<FrmReleaseDate>();
+        auto* dates = t->show<FrmReleaseDate>(WindowId::FrmReleaseDate);
         QCoreApplication::processEvents();
         EXPECT_EQ(dates->width(), 420);
         EXPECT_TRUE(dates->List1->item(0)->toolTip().contains(QString::fromStdString(c.name)));

@@ -56,16 +56,16 @@ void giveWebSpace(GameState& s, double mb) {
 
 TEST(FrmMakeWebPage, BeforeAnyAccountTheOwnJobShowsTheAccountWindowOverAnEmptyOne) {
     test::TestSession t;
-    auto* jobs = t->show<FrmHaveYourSelf>();
+    auto* jobs = t->show<FrmHaveYourSelf>(WindowId::FrmHaveYourSelf);
     jobs->c->setCurrentIndex(2);  // "Make Web Page"
     playerClicks(jobs->Command1);
 
-    auto* web = t->find<FrmMakeWebPage>();
+    auto* web = t->find<FrmMakeWebPage>(WindowId::FrmMakeWebPage);
     ASSERT_NE(web, nullptr);
     EXPECT_TRUE(web->isVisible());
     EXPECT_EQ(web->Combo1->count(), 0);
     EXPECT_EQ(web->Combo2->count(), 0);
-    auto* account = t->find<FrmSignUpWeb>();
+    auto* account = t->find<FrmSignUpWeb>(WindowId::FrmSignUpWeb);
     ASSERT_NE(account, nullptr);
     EXPECT_TRUE(account->isVisible());
 
@@ -79,7 +79,7 @@ TEST(FrmMakeWebPage, ControlsCarryTheirNames) {
     test::TestSession t;
     giveWebSpace(t.state(), 15);
     t.state().projName[3] = " Ledgerly ";
-    auto* w = t->show<FrmMakeWebPage>();
+    auto* w = t->show<FrmMakeWebPage>(WindowId::FrmMakeWebPage);
     settle();
     EXPECT_EQ(w->objectName(), "FrmMakeWebPage");
     EXPECT_EQ(w->windowTitle(), "Make Web Products");
@@ -100,7 +100,7 @@ TEST(FrmMakeWebPage, ControlsCarryTheirNames) {
 TEST(FrmMakeWebPage, APageThatDoesNotFitKeepsTheWindowOpen) {
     test::TestSession t;
     giveWebSpace(t.state(), 0.25);
-    auto* w = t->show<FrmMakeWebPage>();
+    auto* w = t->show<FrmMakeWebPage>(WindowId::FrmMakeWebPage);
     QPointer<QWidget> window = w;
     w->Combo1->setCurrentIndex(0);
     w->Command3->click();
@@ -110,7 +110,7 @@ TEST(FrmMakeWebPage, APageThatDoesNotFitKeepsTheWindowOpen) {
 
 TEST(FrmSignUpWeb, ControlsCarryTheirNames) {
     test::TestSession t;
-    auto* w = t->show<FrmSignUpWeb>();
+    auto* w = t->show<FrmSignUpWeb>(WindowId::FrmSignUpWeb);
     EXPECT_EQ(w->objectName(), "FrmSignUpWeb");
     EXPECT_EQ(w->windowTitle(), "Get A Web Account");
     EXPECT_EQ(w->findChild<QComboBox*>("Combo1"), w->Combo1);
@@ -128,10 +128,10 @@ TEST(FrmSignUpWeb, ControlsCarryTheirNames) {
 TEST(FrmSignUpWeb, SigningUpReopensTheWebProductsWindowWithItsLists) {
     test::TestSession t;
     t.state().projName[0] = "Ledgerly";
-    auto* web = t->show<FrmMakeWebPage>();
+    auto* web = t->show<FrmMakeWebPage>(WindowId::FrmMakeWebPage);
     settle();
     QPointer<QWidget> oldWeb = web;
-    auto* account = t->find<FrmSignUpWeb>();
+    auto* account = t->find<FrmSignUpWeb>(WindowId::FrmSignUpWeb);
     ASSERT_NE(account, nullptr);
     QPointer<QWidget> accountWindow = account;
     account->Combo1->setCurrentIndex(3);  // SmallStart
@@ -142,7 +142,7 @@ TEST(FrmSignUpWeb, SigningUpReopensTheWebProductsWindowWithItsLists) {
     EXPECT_EQ(t.state().monthlyCosts, Maybe(50));
     EXPECT_TRUE(accountWindow.isNull());
     EXPECT_TRUE(oldWeb.isNull());
-    auto* fresh = t->find<FrmMakeWebPage>();
+    auto* fresh = t->find<FrmMakeWebPage>(WindowId::FrmMakeWebPage);
     ASSERT_NE(fresh, nullptr);
     EXPECT_TRUE(fresh->isVisible());
     EXPECT_EQ(fresh->Combo1->count(), 7);
@@ -152,16 +152,16 @@ TEST(FrmSignUpWeb, SigningUpReopensTheWebProductsWindowWithItsLists) {
 
 TEST(FrmSignUpWeb, OkWithoutAProviderComesBackAfresh) {
     test::TestSession t;
-    auto* account = t->show<FrmSignUpWeb>();
+    auto* account = t->show<FrmSignUpWeb>(WindowId::FrmSignUpWeb);
     QPointer<QWidget> first = account;
     playerClicks(account->Command1);
     EXPECT_EQ(t.dialogs->texts(), std::vector<std::string>{kThanks});
     EXPECT_FALSE(t.state().hasWebSpace);
     EXPECT_TRUE(first.isNull());
-    auto* web = t->find<FrmMakeWebPage>();
+    auto* web = t->find<FrmMakeWebPage>(WindowId::FrmMakeWebPage);
     ASSERT_NE(web, nullptr);
     EXPECT_EQ(web->Combo1->count(), 0);
-    auto* again = t->find<FrmSignUpWeb>();
+    auto* again = t->find<FrmSignUpWeb>(WindowId::FrmSignUpWeb);
     ASSERT_NE(again, nullptr);
     EXPECT_TRUE(again->isVisible());
     EXPECT_EQ(again->lbldes->text(), "Description:");
@@ -175,7 +175,7 @@ TEST(FrmMakeWebPage, TheAdvertisingAndAffiliatePagesOpenTheirWindows) {
     for (const auto& c : cases) {
         test::TestSession t;
         giveWebSpace(t.state(), 15);
-        auto* w = t->show<FrmMakeWebPage>();
+        auto* w = t->show<FrmMakeWebPage>(WindowId::FrmMakeWebPage);
         QPointer<QWidget> window = w;
         w->Combo1->setCurrentIndex(c.page);
         w->Command3->click();
@@ -190,7 +190,7 @@ TEST(FrmMakeWebPage, TheAdvertisingAndAffiliatePagesOpenTheirWindows) {
 
 TEST(FrmAdvertise, ControlsCarryTheirNames) {
     test::TestSession t;
-    auto* w = t->show<FrmAdvertise>();
+    auto* w = t->show<FrmAdvertise>(WindowId::FrmAdvertise);
     EXPECT_EQ(w->objectName(), "FrmAdvertise");
     EXPECT_EQ(w->windowTitle(), "Advertising Page");
     const struct {
@@ -219,7 +219,7 @@ TEST(FrmAdvertise, ANewSiteFindsNoAdvertisersForAFiveDollarTopBanner) {
     test::TestSession t;
     t.state().webPageFlag[1] = true;
     t.state().siteVisitors = 25;
-    auto* w = t->show<FrmAdvertise>();
+    auto* w = t->show<FrmAdvertise>(WindowId::FrmAdvertise);
     QPointer<QWidget> window = w;
     w->cbobanner->setCurrentIndex(0);
     w->cpmbanner->setHeldText("5");
@@ -236,7 +236,7 @@ TEST(FrmAdvertise, AcceptedAdvertisersPayTheSite) {
     t.state().siteVisitors = 450;
     t.dialogs->answer(true);
     t.random->then(0.9);
-    auto* w = t->show<FrmAdvertise>();
+    auto* w = t->show<FrmAdvertise>(WindowId::FrmAdvertise);
     w->cbobanner->setCurrentIndex(0);
     w->cpmbanner->setHeldText("2");
     w->Command1->click();
@@ -247,7 +247,7 @@ TEST(FrmAdvertise, AcceptedAdvertisersPayTheSite) {
 TEST(FrmAdvertise, APriceThatIsNoNumberKeepsTheWindowOpen) {
     test::TestSession t;
     t.state().webPageFlag[1] = true;
-    auto* w = t->show<FrmAdvertise>();
+    auto* w = t->show<FrmAdvertise>(WindowId::FrmAdvertise);
     QPointer<QWidget> window = w;
     w->Command1->click();
     EXPECT_EQ(t.dialogs->texts(),
@@ -258,7 +258,7 @@ TEST(FrmAdvertise, APriceThatIsNoNumberKeepsTheWindowOpen) {
 
 TEST(FrmAffiliate, ControlsCarryTheirNamesAndTheMethodSwitchesTheFields) {
     test::TestSession t;
-    auto* w = t->show<FrmAffiliate>();
+    auto* w = t->show<FrmAffiliate>(WindowId::FrmAffiliate);
     EXPECT_EQ(w->objectName(), "FrmAffiliate");
     EXPECT_EQ(w->windowTitle(), "Find Affiliates");
     EXPECT_EQ(w->findChild<QComboBox*>("cbomethod"), w->cbomethod);
@@ -288,7 +288,7 @@ TEST(FrmAffiliate, PayingPerClickRaisesDemandAndCloses) {
     t.state().options.marketingSkill = 3;
     t.state().projName[0] = "Ledgerly";
     t.random->then(0.5);
-    auto* w = t->show<FrmAffiliate>();
+    auto* w = t->show<FrmAffiliate>(WindowId::FrmAffiliate);
     QPointer<QWidget> window = w;
     w->cbomethod->setCurrentIndex(0);
     w->Command1->click();
@@ -303,7 +303,7 @@ TEST(FrmAffiliate, PayingPerClickRaisesDemandAndCloses) {
 
 TEST(FrmAffiliate, ABlankCommissionKeepsTheWindowOpen) {
     test::TestSession t;
-    auto* w = t->show<FrmAffiliate>();
+    auto* w = t->show<FrmAffiliate>(WindowId::FrmAffiliate);
     QPointer<QWidget> window = w;
     w->Command1->click();
     EXPECT_EQ(t.dialogs->texts(), std::vector<std::string>{kBadCommission});

@@ -79,18 +79,18 @@ TEST(WholeGame, FromSetUpToTheVerdict) {
     GameState& state = session->state();
 
     // Register with the preset name and money, keep the preset options.
-    auto* registration = session->find<FrmStartUp>();
+    auto* registration = session->find<FrmStartUp>(WindowId::FrmStartUp, FindHidden::Yes);
     ASSERT_NE(registration, nullptr);
     click(registration, "Command2");
-    click(session->find<FrmStartUp2>(), "Command1");
-    auto* main = session->find<FrmMainGame>();
+    click(session->find<FrmStartUp2>(WindowId::FrmStartUp2, FindHidden::Yes), "Command1");
+    auto* main = session->find<FrmMainGame>(WindowId::FrmMainGame, FindHidden::Yes);
     ASSERT_TRUE(main->isEnabled());
     auto* clock = child<QTimer>(main, "Timer1");
     clock->stop();
 
     // A programming tool first.
     child<QAction>(main, "mnuGetSoftware")->trigger();
-    auto* shop = session->find<FrmBuySoftware>();
+    auto* shop = session->find<FrmBuySoftware>(WindowId::FrmBuySoftware);
     ASSERT_NE(shop, nullptr);
     choose(shop, "cbopgm", "B-BIL");
     click(shop, "Command1");
@@ -99,11 +99,11 @@ TEST(WholeGame, FromSetUpToTheVerdict) {
 
     // Give myself the job of making a database program.
     pressButton(child<QLabel>(main, "Image24"));
-    auto* job = session->find<FrmHaveYourSelf>();
+    auto* job = session->find<FrmHaveYourSelf>(WindowId::FrmHaveYourSelf);
     ASSERT_NE(job, nullptr);
     child<QComboBox>(job, "c")->setCurrentIndex(0);
     click(job, "Command1");
-    auto* create = session->find<FrmCreateSoftware>();
+    auto* create = session->find<FrmCreateSoftware>(WindowId::FrmCreateSoftware);
     ASSERT_NE(create, nullptr);
     choose(create, "cbocategory", "Office/Work");
     choose(create, "cbotype", "Professional Database Programs");
@@ -120,7 +120,7 @@ TEST(WholeGame, FromSetUpToTheVerdict) {
     ASSERT_TRUE(runDaysUntil(clock, [&] { return state.currentDay >= doneDay; }));
     clock->stop();
     child<QAction>(main, "mnuDistribute")->trigger();
-    auto* distribute = session->find<FrmDistribute>();
+    auto* distribute = session->find<FrmDistribute>(WindowId::FrmDistribute);
     ASSERT_NE(distribute, nullptr);
     choose(distribute, "cbosoftware", "Ledgerly");
     child<QComboBox>(distribute, "cbodistribution")->setCurrentIndex(2);
@@ -146,10 +146,10 @@ TEST(WholeGame, FromSetUpToTheVerdict) {
     child<QAction>(main, "mnuEndGameAt")->trigger();
     EXPECT_EQ(boxes.shown.back().text, "The game will end at day " + std::to_string(endDay));
     clock->start();
-    ASSERT_TRUE(runDaysUntil(clock, [&] { return session->find<FrmWinLoss>() != nullptr; }));
+    ASSERT_TRUE(runDaysUntil(clock, [&] { return session->find<FrmWinLoss>(WindowId::FrmWinLoss) != nullptr; }));
     clock->stop();
 
-    auto* verdict = session->find<FrmWinLoss>();
+    auto* verdict = session->find<FrmWinLoss>(WindowId::FrmWinLoss);
     EXPECT_GE(state.currentDay, endDay);  // the clock goes on behind the verdict
     EXPECT_TRUE(verdict->isVisible());
     EXPECT_FALSE(main->isEnabled());
