@@ -6,7 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "core/day_speeds.h"
+#include "state/day_speeds.h"
 #include "core/end_day.h"
 #include "core/main_windows.h"
 #include "platform/form_parts.h"

@@ -19,7 +19,7 @@
 #include <optional>
 
 #include "core/clock.h"
-#include "core/day_speeds.h"
+#include "state/day_speeds.h"
 #include "core/end_of_game_windows.h"
 #include "core/end_day.h"
 #include "core/events.h"

@@ -2,7 +2,7 @@
 
 #include <QTimer>
 
-#include "core/day_speeds.h"
+#include "state/day_speeds.h"
 
 namespace quarnel {
 

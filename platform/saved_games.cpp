@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QWidget>
 
-#include "core/save_game.h"
+#include "state/save_game.h"
 #include "platform/save_files.h"
 #include "platform/session.h"
 

@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "core/clock.h"
-#include "core/save_game.h"
+#include "state/save_game.h"
 #include "products/creation.h"
 #include "products/software_shop.h"
 #include "sales/advertising.h"

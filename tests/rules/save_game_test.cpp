@@ -1,4 +1,4 @@
-#include "core/save_game.h"
+#include "state/save_game.h"
 
 #include <gtest/gtest.h>
 
@@ -279,7 +279,7 @@ TEST(History, TheDayClockRecordsOneLineADay) {
 }
 
 // A field added to the game state must be written to saved games too, or an
-// opened game loses it: add it to visitState in core/save_game.cpp (and to
+// opened game loses it: add it to visitState in state/save_game.cpp (and to
 // richGame above).
 TEST(SaveGame, EveryFieldOfTheStateIsSaved) {
     const std::size_t fields = test::fieldCount<GameState>() - 1 + test::fieldCount<GameOptions>();

@@ -11,7 +11,7 @@
 
 #include "core/history_windows.h"
 #include "core/main_windows.h"
-#include "core/save_game.h"
+#include "state/save_game.h"
 #include "support/ui_session.h"
 
 using namespace quarnel;

@@ -21,7 +21,7 @@
 #include "app/start_game.h"
 #include "core/history_windows.h"
 #include "core/main_windows.h"
-#include "core/save_game.h"
+#include "state/save_game.h"
 #include "core/startup_windows.h"
 #include "platform/save_files.h"
 #include "support/ui_session.h"

@@ -1,4 +1,4 @@
-#include "core/save_game.h"
+#include "state/save_game.h"
 
 #include <algorithm>
 #include <array>

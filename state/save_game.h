@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/day_speeds.h"
+#include "state/day_speeds.h"
 #include "state/game_state.h"
 
 namespace quarnel {
