@@ -16,14 +16,24 @@ std::unique_ptr<Session> startGame(std::unique_ptr<Dialogs> dialogs, std::unique
     auto session = std::make_unique<Session>(std::move(dialogs), std::move(random), std::move(appPath));
     session->setWindowFactories(windowFactories());
     QApplication::setWindowIcon(QIcon(session->assetPath("icon.png")));
+    session->savedGames().tidyUpInterruptedWrites();
     auto* main = new FrmMainGame(*session);
     session->adopt(main);
-    auto* options = new FrmStartUp2(*session);
-    session->adopt(options);
-    auto* registration = new FrmStartUp(*session);
-    session->adopt(registration);
-    registration->show();
+    Session* game = session.get();
+    session->beginSetUp = [game] { showSetUp(*game); };
+    showSetUp(*session);
     return session;
+}
+
+void showSetUp(Session& session) {
+    // A new game in the same run sets up with new windows.
+    for (const WindowId id : {WindowId::FrmStartUp, WindowId::FrmStartUp2})
+        delete session.find(id, FindHidden::Yes);
+    auto* options = new FrmStartUp2(session);
+    session.adopt(options);
+    auto* registration = new FrmStartUp(session);
+    session.adopt(registration);
+    registration->show();
 }
 
 bool openGameAtStart(Session& session, const QString& saveFile) {

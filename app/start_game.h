@@ -14,6 +14,10 @@ namespace quarnel {
 std::unique_ptr<Session> startGame(std::unique_ptr<Dialogs> dialogs = nullptr,
                                    std::unique_ptr<Random> random = nullptr, QString appPath = QString());
 
+// Shows the set-up windows of a new game: the first one over the main window,
+// which it shows disabled; the second waits, hidden, for its turn.
+void showSetUp(Session& session);
+
 // Opens the saved game the program was started with: the game goes straight on,
 // or a message says what is wrong and the set-up window stays.
 bool openGameAtStart(Session& session, const QString& saveFile);

@@ -6,6 +6,7 @@
 #include "core/end_of_game_windows.h"
 #include "core/help_windows.h"
 #include "core/high_score_windows.h"
+#include "core/hall_of_fame_windows.h"
 #include "core/history_windows.h"
 #include "core/statement_windows.h"
 #include "market/going_public_windows.h"
@@ -84,6 +85,7 @@ const std::pair<WindowId, WindowFactory> kFactories[] = {
     {WindowId::FrmContent, build<FrmContent>},
     {WindowId::frmAbout, build<frmAbout>},
     {WindowId::FrmHistory, build<FrmHistory>},
+    {WindowId::FrmHallOfFame, build<FrmHallOfFame>},
 };
 
 WindowFactories byId() {

@@ -18,6 +18,11 @@ Verdict decideVerdict(const GameState& state) {
     const double freiner = freinerTotal(state);
 
     Verdict v;
+    v.company = state.options.companyName;
+    v.day = state.currentDay;
+    v.cash = cash;
+    v.softtDisc = softtDisc;
+    v.freiner = freiner;
     v.statistics = {
         "Company Statistics:",
         state.options.companyName + " - " + moneyText(cash),
@@ -41,6 +46,10 @@ Verdict decideVerdict(const GameState& state) {
         v.pictureFile = "YouLose.bmp";
     }
     return v;
+}
+
+HallEntry resultOf(const Verdict& verdict) {
+    return {verdict.company, verdict.cash, verdict.day, verdict.won, verdict.softtDisc, verdict.freiner, {}};
 }
 
 }  // namespace quarnel

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "state/game_state.h"
+#include "state/hall_of_fame.h"
 
 namespace quarnel {
 
@@ -14,6 +15,12 @@ double freinerTotal(const GameState& state);
 // The verdict of the rich uncle, worked out once when the game ends.
 struct Verdict {
     bool won = false;
+    // The figures it was decided on, at its moment.
+    std::string company;
+    double day = 0;
+    double cash = 0;
+    double softtDisc = 0;
+    double freiner = 0;
     std::vector<std::string> statistics;  // the lines of the statistics list
     std::string letter;                   // the uncle's letter
     std::string buttonCaption;            // the caption of the button that ends the program
@@ -22,5 +29,8 @@ struct Verdict {
 
 // The company wins only when its cash beats both competitors' totals; a tie loses.
 Verdict decideVerdict(const GameState& state);
+
+// The verdict's result for the hall of fame; the date is the caller's to give.
+HallEntry resultOf(const Verdict& verdict);
 
 }  // namespace quarnel

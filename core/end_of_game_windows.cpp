@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QFont>
 #include <QFontDatabase>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
@@ -47,6 +48,17 @@ FrmWinLoss::FrmWinLoss(Session& session, QWidget* parent)
     Command1 = namedButton("Command1", QString(), this);
     frame.layout->addWidget(Command1);
     connect(Command1, &QPushButton::clicked, this, [this] { session_.endProgram(); });
+
+    // Beside the end: another game, the results so far, the score sent.
+    auto* more = new QHBoxLayout;
+    cmdNewGame = namedButton("cmdNewGame", "Play Again", this);
+    cmdHallOfFame = namedButton("cmdHallOfFame", "Hall of Fame", this);
+    cmdSendScore = namedButton("cmdSendScore", "Send High Score", this);
+    for (QPushButton* button : {cmdNewGame, cmdHallOfFame, cmdSendScore}) more->addWidget(button);
+    frame.layout->addLayout(more);
+    connect(cmdNewGame, &QPushButton::clicked, this, [this] { session_.savedGames().newGame(); });
+    connect(cmdHallOfFame, &QPushButton::clicked, this, [this] { session_.show(WindowId::FrmHallOfFame); });
+    connect(cmdSendScore, &QPushButton::clicked, this, [this] { session_.show(WindowId::FrmEmailHighScore); });
 
     showVerdict();
 }

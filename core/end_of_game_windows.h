@@ -29,6 +29,9 @@ public:
     QListWidget* List1 = nullptr;     // the statistics
     QLabel* Image1 = nullptr;         // the picture; empty when its file is missing
     QPushButton* Command1 = nullptr;  // ends the program
+    QPushButton* cmdNewGame = nullptr;     // "Play Again"
+    QPushButton* cmdHallOfFame = nullptr;  // "Hall of Fame"
+    QPushButton* cmdSendScore = nullptr;   // "Send High Score"
 
 protected:
     void closeEvent(QCloseEvent* event) override;

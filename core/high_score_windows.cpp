@@ -33,6 +33,9 @@ FrmEmailHighScore::FrmEmailHighScore(Session& session, QWidget* parent) : QWidge
     fields->addWidget(new QLabel("Your email:", this), 1, 0);
     Text2 = lineField("Text2", this);
     fields->addWidget(Text2, 1, 1);
+    // Filled in as they were last sent.
+    Text1->setText(session_.preferences().highScoreName());
+    Text2->setText(session_.preferences().highScoreEmail());
     frame.layout->addLayout(fields);
 
     Label5 = new QLabel(qs("Day that you are on: " + plainNumber(session_.state().currentDay)), this);
@@ -49,6 +52,7 @@ FrmEmailHighScore::FrmEmailHighScore(Session& session, QWidget* parent) : QWidge
 
 void FrmEmailHighScore::submit() {
     if (sending_) return;
+    session_.preferences().setHighScoreSender(Text1->text(), Text2->text());
     const HighScoreMail mail =
         composeHighScore(session_.state(), Text1->text().toStdString(), Text2->text().toStdString());
     showSending(true);

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -31,6 +32,35 @@ void FrmMainGame::opens(QAction* action, WindowId window) {
     connect(action, &QAction::triggered, this, [this, window] { session_.show(window); });
 }
 
+void FrmMainGame::buildSpeedMenu(QMenu* file) {
+    QMenu* speed = file->addMenu("Time Speed");
+    speed->setObjectName("mnuTimeSpeed");
+    speed->menuAction()->setObjectName("mnuTimeSpeed");
+    for (const DaySpeed& s : kDaySpeeds) {
+        QAction* a = entry(speed, s.menuName, s.caption);
+        connect(a, &QAction::triggered, this, [this, interval = s.interval] {
+            session_.clock().setSpeed(interval);
+            session_.preferences().setDayInterval(interval);
+        });
+    }
+    mnuPause = entry(speed, "mnuPause", "Pause");
+    mnuPause->setCheckable(true);
+    mnuPause->setShortcut(QKeySequence(Qt::Key_P));
+    connect(mnuPause, &QAction::triggered, this, [this](bool checked) { setPaused(checked); });
+}
+
+// The eight games last saved or opened, newest first.
+void FrmMainGame::fillRecentGames() {
+    mnuRecentGames->clear();
+    const QStringList recent = session_.savedGames().recentGames();
+    for (int i = 0; i < recent.size(); ++i) {
+        QAction* game = mnuRecentGames->addAction(QString("%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(recent[i])));
+        game->setObjectName(QString("mnuRecentGame%1").arg(i + 1));
+        connect(game, &QAction::triggered, this, [this, path = recent[i]] { session_.savedGames().openRecent(path); });
+    }
+    if (recent.isEmpty()) mnuRecentGames->addAction("No games saved or opened yet")->setEnabled(false);
+}
+
 void FrmMainGame::buildMenus() {
     QMenuBar* bar = menuBar();
     bar->setObjectName("menuBar");
@@ -47,17 +77,10 @@ void FrmMainGame::buildMenus() {
     QMenu* file = bar->addMenu("File");
     file->setObjectName("mnuFile");
     file->menuAction()->setObjectName("mnuFile");
-    QMenu* speed = file->addMenu("Time Speed");
-    speed->setObjectName("mnuTimeSpeed");
-    speed->menuAction()->setObjectName("mnuTimeSpeed");
-    for (const DaySpeed& s : kDaySpeeds) {
-        QAction* a = entry(speed, s.menuName, s.caption);
-        connect(a, &QAction::triggered, this, [this, interval = s.interval] { session_.clock().setSpeed(interval); });
-    }
-    mnuPause = entry(speed, "mnuPause", "Pause");
-    mnuPause->setCheckable(true);
-    mnuPause->setShortcut(QKeySequence(Qt::Key_P));
-    connect(mnuPause, &QAction::triggered, this, [this](bool checked) { setPaused(checked); });
+    mnuNewGame = entry(file, "mnuNewGame", "New Game");
+    mnuNewGame->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    connect(mnuNewGame, &QAction::triggered, this, [this] { session_.savedGames().newGame(); });
+    buildSpeedMenu(file);
     QAction* endDay = entry(file, "mnuEndGameAt", "End Game At ___ Days");
     connect(endDay, &QAction::triggered, this, [this] {
         askEndDay(session_.state(), session_.dialogs());
@@ -69,11 +92,20 @@ void FrmMainGame::buildMenus() {
     connect(mnuMusic, &QAction::triggered, this, [this](bool on) { session_.setMusicOn(on); });
     entry(file, "mnuSendHighScore", "Send High Score", WindowId::FrmEmailHighScore);
     mnuSaveGame = entry(file, "mnuSaveGame", "Save Game...");
+    mnuSaveGame->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     connect(mnuSaveGame, &QAction::triggered, this, [this] { session_.savedGames().save(); });
     mnuOpenGame = entry(file, "mnuOpenGame", "Open Game...");
+    mnuOpenGame->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     connect(mnuOpenGame, &QAction::triggered, this, [this] { session_.savedGames().open(); });
+    mnuRecentGames = file->addMenu("Recent Games");
+    mnuRecentGames->setObjectName("mnuRecentGames");
+    mnuRecentGames->menuAction()->setObjectName("mnuRecentGames");
+    connect(mnuRecentGames, &QMenu::aboutToShow, this, &FrmMainGame::fillRecentGames);
+    fillRecentGames();
+    mnuHallOfFame = entry(file, "mnuHallOfFame", "Hall of Fame", WindowId::FrmHallOfFame);
     file->addSeparator()->setObjectName("mnuSeparator");
     mnuExit = entry(file, "mnuExit", "Exit");
+    mnuExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(mnuExit, &QAction::triggered, this, &FrmMainGame::exitGame);
 
     QMenu* hire = bar->addMenu("Hire");

@@ -179,10 +179,11 @@ FrmMainGame::FrmMainGame(Session& session, QWidget* parent) : QMainWindow(parent
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
     connect(Timer1, &QTimer::timeout, this, &FrmMainGame::dayTick);
-    session_.clock().setInterval(kNormalDayInterval);
+    session_.clock().setInterval(session_.preferences().dayInterval());
     session_.clock().attach(Timer1);
     connect(&session_.clock(), &GameClock::changed, this, &FrmMainGame::showClock);
     connect(&session_, &Session::gameOpened, this, &FrmMainGame::showOpenedGame);
+    connect(&session_, &Session::gameReset, this, &FrmMainGame::showNewGame);
     connect(&session_, &Session::musicChanged, this, &FrmMainGame::toggleMusic);
     sixtyRetry_ = new QTimer(this);
     sixtyRetry_->setSingleShot(true);
@@ -403,6 +404,7 @@ void FrmMainGame::showDay() {
 }
 
 void FrmMainGame::showVerdict(const Verdict& verdict) {
+    session_.savedGames().gameOver(resultOf(verdict));
     if (auto* window = session_.show<FrmWinLoss>(WindowId::FrmWinLoss)) window->present(verdict);
 }
 
@@ -448,6 +450,15 @@ void FrmMainGame::showClock() {
         tmrSixty->start();
 }
 
+// A new game is being set up: the desk shows a company yet to be registered.
+void FrmMainGame::showNewGame() {
+    lblcompanyname->clear();
+    lblcompanyname->setToolTip(QString());
+    loadLogo(QString());
+    showEndDay();
+    showDay();
+}
+
 // A saved game took the place of the one played: the desk shows it.
 void FrmMainGame::showOpenedGame() {
     const GameState& state = session_.state();
@@ -466,14 +477,18 @@ void FrmMainGame::toggleMusic() {
         music_.stop();
 }
 
-void FrmMainGame::exitGame() {
+bool FrmMainGame::exitGame() {
+    if (!session_.savedGames().settleUnsaved()) return false;
     music_.stop();
     session_.endProgram();
+    return true;
 }
 
 void FrmMainGame::closeEvent(QCloseEvent* event) {
-    exitGame();
-    event->accept();
+    if (session_.ended() || exitGame())
+        event->accept();
+    else
+        event->ignore();
 }
 
 QString FrmMainGame::songFile() const {

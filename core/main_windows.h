@@ -74,6 +74,9 @@ public:
     QAction* mnuSaveGame = nullptr;
     QAction* mnuOpenGame = nullptr;
     QAction* mnuPause = nullptr;
+    QAction* mnuNewGame = nullptr;
+    QMenu* mnuRecentGames = nullptr;
+    QAction* mnuHallOfFame = nullptr;
     QAction* mnuExit = nullptr;
 
 protected:
@@ -84,6 +87,7 @@ private:
     void buildLabels(QWidget* desk);
     void buildButtons(QWidget* desk);
     void buildMenus();
+    void buildSpeedMenu(QMenu* file);
     QAction* entry(QMenu* menu, const char* name, const QString& caption);
     QAction* entry(QMenu* menu, const char* name, const QString& caption, WindowId window);
     void opens(QAction* action, WindowId window);
@@ -91,12 +95,14 @@ private:
     void showVerdict(const Verdict& verdict);
     void showClock();
     void showOpenedGame();
+    void showNewGame();
     void press(PictureButton& button);
     void release(PictureButton& button);
     void showEndDay();
     void showDay();
     void toggleMusic();
-    void exitGame();
+    void fillRecentGames();
+    bool exitGame();
     QString songFile() const;
 
     class CashShownOnce;

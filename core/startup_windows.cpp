@@ -16,6 +16,7 @@
 #include "platform/form_parts.h"
 #include "platform/session.h"
 #include "platform/window_look.h"
+#include "state/numbers.h"
 
 namespace quarnel {
 
@@ -121,15 +122,30 @@ FrmStartUp::FrmStartUp(Session& session, QWidget* parent) : QWidget(parent), ses
 
     cmdOpenGame = new QPushButton("Open Saved Game...", this);
     cmdOpenGame->setObjectName("cmdOpenGame");
-    cmdOpenGame->setGeometry(12, 412, 150, 30);
+    cmdOpenGame->setGeometry(12, 398, 150, 26);
+    cmdContinue = new QPushButton("Continue Last Game", this);
+    cmdContinue->setObjectName("cmdContinue");
+    cmdContinue->setGeometry(12, 428, 150, 26);
+    cmdContinue->setEnabled(false);
+    // The last autosave is read once the window shows, not while the game starts.
+    QTimer::singleShot(0, this, &FrmStartUp::offerLastGame);
 
     connect(Command1, &QPushButton::clicked, this, &FrmStartUp::findLogo);
     connect(Command2, &QPushButton::clicked, this, &FrmStartUp::carryOn);
     connect(cmdOpenGame, &QPushButton::clicked, this, &FrmStartUp::openSavedGame);
+    connect(cmdContinue, &QPushButton::clicked, this, [this] { session_.savedGames().continueLastGame(); });
 }
 
 void FrmStartUp::openSavedGame() {
     session_.savedGames().open();
+}
+
+void FrmStartUp::offerLastGame() {
+    const std::optional<SavedGame> last = session_.savedGames().lastAutosave();
+    cmdContinue->setEnabled(last.has_value());
+    cmdContinue->setToolTip(last ? qs(last->state.options.companyName + ", day " +
+                                      plainNumber(last->state.currentDay))
+                                 : QString());
 }
 
 QFileDialog* FrmStartUp::logoDialog() {
@@ -261,6 +277,7 @@ void FrmStartUp2::startTheGame() {
         main->loadLogo(QString::fromStdString(state.logoPath));
     }
     session_.clock().start();
+    session_.savedGames().markKept();
     hide();
 }
 

@@ -22,7 +22,9 @@ class FrmStartUp : public QWidget {
 public:
     explicit FrmStartUp(Session& session, QWidget* parent = nullptr);
 
-    // A file picked in the logo dialog; one that is not a picture is ignored.
+    // A file picked in the logo dialog; one that is not a picture is ignored,
+    // and one that is not a file at all (a folder, a named pipe, a device) is
+    // refused with a message, unopened.
     void chooseLogo(const QString& fileName);
     // The logo file last chosen, "" when none.
     const QString& logoFile() const { return logoFile_; }
@@ -41,6 +43,10 @@ public:
     QLineEdit* txtslogan = nullptr;
     QPushButton* Command2 = nullptr;
     QPushButton* cmdOpenGame = nullptr;  // "Open Saved Game...": straight back to a game
+    QPushButton* cmdContinue = nullptr;  // "Continue Last Game": the last autosave
+
+    // Offers the last autosave when it reads as a sound game.
+    void offerLastGame();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -50,6 +50,20 @@ bool QtDialogs::ask(const std::string& text, QuestionButtons buttons, MessageIco
     return answer == QMessageBox::Yes || answer == QMessageBox::Ok;
 }
 
+SaveFirst QtDialogs::askSaveFirst(const std::string& text, const std::string& title) {
+    Waiting waiting(depth_);
+    QMessageBox box(QMessageBox::Question, q(title), q(text),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+        case QMessageBox::Save: return SaveFirst::Save;
+        case QMessageBox::Discard: return SaveFirst::Discard;
+        default: return SaveFirst::Cancel;
+    }
+}
+
 std::optional<std::string> QtDialogs::input(const std::string& prompt, const std::string& title,
                                             const std::string& defaultText) {
     Waiting waiting(depth_);

@@ -15,6 +15,7 @@ public:
              const std::string& title) override;
     std::optional<std::string> input(const std::string& prompt, const std::string& title,
                                      const std::string& defaultText) override;
+    SaveFirst askSaveFirst(const std::string& text, const std::string& title) override;
     bool waiting() const override { return depth_ > 0; }
 
 private:

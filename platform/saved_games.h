@@ -1,22 +1,37 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "state/hall_of_fame.h"
+#include "state/save_game.h"
 
 namespace quarnel {
 
 class Session;
 
-// Saved games on disk: Save Game..., Open Game..., the set-up window's
-// "Open Saved Game...", a save named on the command line and the autosave
-// at every monthly settlement all go through here.
+// The games a player keeps: Save Game..., Open Game..., Recent Games, the
+// set-up window's "Open Saved Game..." and "Continue Last Game", a save named
+// on the command line, the autosaves at every monthly settlement, New Game
+// and the hall of fame. Nothing of the game on screen is lost without asking.
 class SavedGames {
 public:
+    static constexpr int kRecentGames = 8;
+    static constexpr int kOlderAutosaves = 4;  // autosave.1.json ... autosave.4.json
+
     explicit SavedGames(Session& session) : session_(session) {}
 
     // Ask the player for a file (the clock stands still meanwhile), then save
-    // or open it. Each returns whether it went ahead.
+    // or open it. Each returns whether it went ahead. Opening asks first
+    // whether to save the game on screen.
     bool save();
     bool open();
+    // A game of the Recent Games list; one that is gone leaves the list.
+    bool openRecent(const QString& path);
+    QStringList recentGames() const;
 
     // Writes the game to the file, or tells what went wrong.
     bool saveTo(const QString& path);
@@ -25,16 +40,59 @@ public:
     // file and changes nothing.
     bool openFrom(const QString& path);
 
-    // Saves to autosave.json in the save folder. A failure is told once,
-    // until an autosave works again.
+    // Before the game on screen is left: when it changed since it was last
+    // saved, opened or begun, "Do you want to save the game first?". True
+    // when the caller may go on.
+    bool hasUnsavedChanges() const;
+    bool settleUnsaved();
+    // The game on screen counts as kept as it is now.
+    void markKept();
+
+    // A new game in place of the one on screen, after the question: the
+    // game's windows close and the first set-up window shows.
+    bool newGame();
+
+    // Saves to autosave.json in the save folder, the four before it kept as
+    // autosave.1.json to autosave.4.json. A failure is told once, until an
+    // autosave works again, and leaves the older files as they were. Nothing
+    // is written once the game is over.
     void autosave();
     QString autosavePath() const;
+    // Removes what an interrupted write left behind; run at the start.
+    void tidyUpInterruptedWrites();
+    // The last autosave when it reads as a sound game.
+    std::optional<SavedGame> lastAutosave() const;
+    bool continueLastGame();
+
+    // The verdict window opened: the result goes into the hall of fame, once
+    // a game, and the autosaves stop.
+    void gameOver(HallEntry result);
+    bool over() const { return over_; }
+
+    // The best results, best first, and which of them is the game just ended.
+    // A damaged file is set aside with a message and a new one begun.
+    struct HallOfFame {
+        std::vector<HallEntry> best;
+        std::optional<std::size_t> justEnded;
+    };
+    HallOfFame hallOfFame();
+    QString hallOfFamePath() const;
 
 private:
+    QString startFolder() const;
+    void rememberFolderOf(const QString& path);
+    void rememberRecent(const QString& path);
+    void forgetRecent(const QString& path);
+    std::vector<HallEntry> readHallOfFameFile();
+    std::string stateText() const;
     void closeGameWindows();
+    void startOver();
 
     Session& session_;
     bool autosaveFailureTold_ = false;
+    bool over_ = false;
+    std::string kept_;  // the state as last saved, opened or begun
+    std::optional<HallEntry> lastResult_;
 };
 
 }  // namespace quarnel

@@ -13,11 +13,13 @@ Session::Session(std::unique_ptr<Dialogs> dialogs, std::unique_ptr<Random> rando
     : QObject(parent),
       dialogs_(std::move(dialogs)),
       random_(std::move(random)),
+      preferences_(std::make_unique<Preferences>()),
       appPath_(std::move(appPath)) {
     if (!dialogs_) dialogs_ = std::make_unique<QtDialogs>();
     if (!random_) random_ = std::make_unique<SystemRandom>();
     if (appPath_.isEmpty()) appPath_ = QCoreApplication::applicationDirPath();
     if (!appPath_.endsWith('/')) appPath_ += '/';
+    musicOn_ = preferences_->musicOn();
     chooseFile = [](FileChoice choice, const QString& folder) {
         const QString filter = "Saved Games (*.json);;All Files (*)";
         if (choice == FileChoice::Save)
@@ -26,7 +28,13 @@ Session::Session(std::unique_ptr<Dialogs> dialogs, std::unique_ptr<Random> rando
     };
 }
 
+void Session::setPreferences(std::unique_ptr<Preferences> preferences) {
+    preferences_ = std::move(preferences);
+    musicOn_ = preferences_->musicOn();
+}
+
 void Session::setMusicOn(bool on) {
+    preferences_->setMusicOn(on);
     if (musicOn_ == on) return;
     musicOn_ = on;
     emit musicChanged(on);

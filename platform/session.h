@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/game_clock.h"
+#include "platform/preferences.h"
 #include "platform/saved_games.h"
 #include "state/dialogs.h"
 #include "state/game_state.h"
@@ -47,7 +48,13 @@ public:
     // Saving, opening and autosaving the game.
     SavedGames& savedGames() { return savedGames_; }
 
-    // The music setting of the File menu, which a saved game keeps.
+    // What the game remembers between runs.
+    Preferences& preferences() { return *preferences_; }
+    // Tests keep theirs apart from the player's.
+    void setPreferences(std::unique_ptr<Preferences> preferences);
+
+    // The music setting of the File menu, which a saved game keeps and the
+    // next run starts with.
     bool musicOn() const { return musicOn_; }
     void setMusicOn(bool on);
 
@@ -98,6 +105,8 @@ public:
     // leaves the event loop. Tests replace the last step through endProgramHook.
     void endProgram();
     std::function<void()> onEnding;
+    // Shows the set-up windows of a new game (the start of a game builds them).
+    std::function<void()> beginSetUp;
     std::function<void()> endProgramHook;
     bool ended() const { return ended_; }
 
@@ -105,6 +114,8 @@ signals:
     void dayPassed();
     // A saved game took the place of the one played.
     void gameOpened();
+    // A new game is being set up in place of the one played.
+    void gameReset();
     void musicChanged(bool on);
 
 private:
@@ -115,6 +126,7 @@ private:
     std::unique_ptr<Dialogs> dialogs_;
     std::unique_ptr<Random> random_;
     GameClock clock_;
+    std::unique_ptr<Preferences> preferences_;
     SavedGames savedGames_{*this};
     bool musicOn_ = true;
     QString appPath_;

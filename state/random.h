@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <random>
+#include <string>
 
 namespace quarnel {
 
@@ -10,6 +12,15 @@ class Random {
 public:
     virtual ~Random() = default;
     virtual double next() = 0;
+
+    // The generator's whole state as text, so a saved game goes on with the
+    // draws it would have made; nothing for a generator that cannot say.
+    virtual std::optional<std::string> saveState() const { return std::nullopt; }
+    // Takes a state saveState() gave; false (and nothing changed) for any other text.
+    virtual bool restoreState(const std::string& state) {
+        (void)state;
+        return false;
+    }
 };
 
 // The game's own generator, seeded from the clock unless a seed is given.
@@ -18,6 +29,8 @@ public:
     SystemRandom();
     explicit SystemRandom(std::uint64_t seed) : engine_(seed) {}
     double next() override;
+    std::optional<std::string> saveState() const override;
+    bool restoreState(const std::string& state) override;
 
 private:
     std::mt19937_64 engine_;

@@ -18,6 +18,7 @@ using json = nlohmann::json;
 
 constexpr int kMaxNesting = 8;  // a saved game nests three deep
 constexpr std::size_t kMaxHistoryDays = 1'000'000;
+constexpr std::size_t kMaxRandomStateBytes = 16 * 1024;  // the generator's state is about 6 KB
 constexpr std::int64_t kNoLimit = std::numeric_limits<std::int32_t>::max();
 
 // Every value of the state under its name, for both the writer and the reader.
@@ -352,6 +353,20 @@ std::optional<std::string> checkFormat(const json& root) {
     return std::nullopt;
 }
 
+// Saves written before the pause and the generator were kept have neither.
+std::optional<std::string> readPauseAndDraws(const json& root, SavedGame& game) {
+    if (const auto paused = root.find("paused"); paused != root.end()) {
+        if (!paused->is_boolean()) return "\"paused\" must be true or false";
+        game.paused = paused->get<bool>();
+    }
+    if (const auto draws = root.find("random"); draws != root.end()) {
+        if (!draws->is_string() || draws->get_ref<const std::string&>().size() > kMaxRandomStateBytes)
+            return "\"random\" must be the text of the generator's state";
+        game.randomState = draws->get<std::string>();
+    }
+    return std::nullopt;
+}
+
 SaveReadResult readGame(const json& root) {
     if (auto fault = checkFormat(root)) return failed(*fault);
 
@@ -369,6 +384,7 @@ SaveReadResult readGame(const json& root) {
     if (!isDaySpeed(game.dayInterval))
         return failed("\"dayInterval\" is " + std::to_string(game.dayInterval) +
                       ", not one of the game's four speeds");
+    if (auto fault = readPauseAndDraws(root, game)) return failed(*fault);
     return {std::move(game), {}};
 }
 
@@ -403,7 +419,9 @@ std::string saveGameText(const SavedGame& game) {
                  {"version", kSaveVersion},
                  {"game", std::move(state)},
                  {"dayInterval", game.dayInterval},
-                 {"music", game.musicOn}};
+                 {"music", game.musicOn},
+                 {"paused", game.paused}};
+    if (game.randomState) root["random"] = *game.randomState;
     // A text that is not UTF-8 (a name typed in another encoding) is kept
     // readable rather than refused.
     return root.dump(1, '\t', false, json::error_handler_t::replace) + "\n";

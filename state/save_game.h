@@ -24,6 +24,8 @@ struct SavedGame {
     GameState state;
     int dayInterval = kNormalDayInterval;  // ms per game day, one of kDaySpeeds
     bool musicOn = true;
+    bool paused = false;                    // the player's pause held when saved
+    std::optional<std::string> randomState;  // the generator's state; older saves have none
 };
 
 // How many values a saved game holds for the state: one for each field, the

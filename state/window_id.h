@@ -60,6 +60,7 @@ enum class WindowId {
     FrmGetStats,
     // The company's history
     FrmHistory,
+    FrmHallOfFame,
 };
 
 // One row per window, in the order of the ids.
@@ -112,6 +113,7 @@ inline constexpr WindowEntry kWindows[] = {
     {WindowId::FrmGoPublic, "FrmGoPublic"},
     {WindowId::FrmGetStats, "FrmGetStats"},
     {WindowId::FrmHistory, "FrmHistory"},
+    {WindowId::FrmHallOfFame, "FrmHallOfFame"},
 };
 
 inline constexpr int kWindowCount = static_cast<int>(std::size(kWindows));
@@ -122,7 +124,7 @@ constexpr bool windowsInIdOrder() {
     return true;
 }
 static_assert(windowsInIdOrder(), "one row for every window, in the order of the ids");
-static_assert(static_cast<int>(WindowId::FrmHistory) + 1 == kWindowCount, "a row for the last id too");
+static_assert(static_cast<int>(WindowId::FrmHallOfFame) + 1 == kWindowCount, "a row for the last id too");
 
 // The window's objectName.
 constexpr std::string_view windowName(WindowId id) {

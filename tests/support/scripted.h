@@ -32,6 +32,12 @@ public:
     ~ScriptedDialogs() override {
         EXPECT_TRUE(answers_.empty()) << answers_.size() << " answer(s) to questions never asked";
         EXPECT_TRUE(inputs_.empty()) << inputs_.size() << " input(s) never asked for";
+        EXPECT_TRUE(saveFirst_.empty()) << saveFirst_.size() << " answer(s) to \"save first?\" never asked";
+    }
+
+    ScriptedDialogs& answerSaveFirst(SaveFirst choice) {
+        saveFirst_.push_back(choice);
+        return *this;
     }
 
     ScriptedDialogs& answer(bool yes) {
@@ -55,6 +61,16 @@ public:
         const bool yes = answers_.front();
         answers_.pop_front();
         return yes;
+    }
+    SaveFirst askSaveFirst(const std::string& text, const std::string& title) override {
+        shown.push_back({ShownBox::Kind::Question, text, MessageIcon::Question, title});
+        if (saveFirst_.empty()) {
+            ADD_FAILURE() << "Unexpected question: " << text;
+            return SaveFirst::Cancel;
+        }
+        const SaveFirst choice = saveFirst_.front();
+        saveFirst_.pop_front();
+        return choice;
     }
     std::optional<std::string> input(const std::string& prompt, const std::string& title,
                                      const std::string&) override {
@@ -81,6 +97,7 @@ public:
 private:
     std::deque<bool> answers_;
     std::deque<std::optional<std::string>> inputs_;
+    std::deque<SaveFirst> saveFirst_;
 };
 
 // Hands out the queued draws in order; when the queue runs dry it answers

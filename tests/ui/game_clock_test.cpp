@@ -70,6 +70,7 @@ struct RunningGame {
         t->adopt(w);
         w->show();
         t->clock().start();
+        t->savedGames().markKept();
     }
 
     void run(Step step) {
@@ -137,7 +138,8 @@ TEST(GameClock, EveryCrossingOfPauseStatementAndFileDialogsEndsRunning) {
          {{Step::PressP, false, kPaused}, {Step::SaveCancelled, false, kPaused}, {Step::PressP, true, kPlain}}},
         {"open a game while the statement is open",
          {{Step::OpenStatement, false, kPlain}, {Step::OpenSavedGame, true, kPlain}}},
-        {"open a game while paused", {{Step::PressP, false, kPaused}, {Step::OpenSavedGame, true, kPlain}}},
+        {"open a game saved while paused",
+         {{Step::PressP, false, kPaused}, {Step::OpenSavedGame, false, kPaused}, {Step::PressP, true, kPlain}}},
         {"a speed while the statement is open",
          {{Step::OpenStatement, false, kPlain},
           {Step::ChooseFast, false, kPlain},

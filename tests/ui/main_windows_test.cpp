@@ -237,8 +237,8 @@ TEST(FrmMainGame, Menus) {
 
     const std::pair<const char*, QStringList> menus[] = {
         {"mnuFile",
-         {"Time Speed", "End Game At ___ Days", "Music (check = on)", "Send High Score", "Save Game...",
-          "Open Game...", "", "Exit"}},
+         {"New Game", "Time Speed", "End Game At ___ Days", "Music (check = on)", "Send High Score",
+          "Save Game...", "Open Game...", "Recent Games", "Hall of Fame", "", "Exit"}},
         {"mnuTimeSpeed",
          {"Slow (4 seconds per day)", "Normal (1.5 seconds per day)", "Fast (1 second per day)",
           "Lightning Fast (0.2 seconds per day)", "Pause"}},
