@@ -16,16 +16,17 @@ namespace {
 
 constexpr double kMinimumRent = 500;
 
-void payRent(GameState& s) {
+double payRent(GameState& s) {
     const double cash = s.cash.value();
     if (0.05 * cash > kMinimumRent) {
         const double rent = 0.05 * cash;
         s.cash.set(cash - rent);
         appendStatement(s, " Taxes: ($" + plainNumber(rent) + ")");
-    } else {
-        s.cash.set(cash - kMinimumRent);
-        appendStatement(s, " Taxes: ($500)");
+        return rent;
     }
+    s.cash.set(cash - kMinimumRent);
+    appendStatement(s, " Taxes: ($500)");
+    return kMinimumRent;
 }
 
 // The part of a listing's income that comes from the product's demand.
@@ -56,6 +57,7 @@ void addToWholeCash(GameState& s, double amount) {
 }
 
 struct Competitor {
+    const char* name;
     ReleasePlan& plan;
     Maybe& sharePrice;
     double& value;
@@ -90,7 +92,8 @@ void resetIfBroke(Competitor& c) {
     for (int i = 1; i < kPlanSlots; ++i) c.plan[i].clear();
 }
 
-void releaseProducts(Competitor& c, double currentDay, double difficulty, Random& random) {
+void releaseProducts(Competitor& c, double currentDay, double difficulty, Random& random,
+                     std::vector<std::string>* notices) {
     for (int i = 1; i < kPlanSlots; ++i) {
         if (c.plan[i].empty()) {
             if (c.stopsAtFirstEmpty) return;
@@ -101,20 +104,47 @@ void releaseProducts(Competitor& c, double currentDay, double difficulty, Random
         const double s = random.next();
         c.value += intFloor((s * c.valueBase + 500 * difficulty) * (50 * r));
         c.plan[i].clear();
+        if (notices) notices->push_back(std::string(c.name) + " has released a new product.");
     }
 }
 
-void moveCompetitor(Competitor c, const GameState& s, Random& random) {
+void moveCompetitor(Competitor c, const GameState& s, Random& random, std::vector<std::string>* notices) {
     const double d = s.options.difficulty;
     fillPlan(c, d, random);
     walkSharePrice(c, random);
     resetIfBroke(c);
-    releaseProducts(c, s.currentDay, d, random);
+    releaseProducts(c, s.currentDay, d, random, notices);
+}
+
+void moveCompetitors(GameState& s, Random& random, std::vector<std::string>* notices) {
+    moveCompetitor({"SofttDisc", s.softtDiscReleases, s.softtDiscStockPrice, s.softtDiscValue, 150, 4000, false},
+                   s, random, notices);
+    moveCompetitor({"Zudodez Erer", s.freinerReleases, s.freinerStockPrice, s.freinerValue, 170, 3750, true}, s,
+                   random, notices);
+}
+
+// What a day's end tells the player besides its boxes, in the order it happened.
+void noteTheDay(const GameState& s, double cashAtDawn, std::vector<std::string>& notices) {
+    for (int i = 0; i < kProjectSlots; ++i)
+        if (!s.projName[i].empty() && !s.projDoneDay[i].empty() && s.projDoneDay[i].num() == s.currentDay)
+            notices.push_back(s.projName[i] + " is finished.");
+    for (int i = 0; i < kSharewareSlots; ++i)
+        if (!s.swName[i].empty() && s.swStartDay[i] + 30.0 == s.currentDay)
+            notices.push_back(s.swName[i] + " has had its first month on sale: it now earns its price each day.");
+    if (cashAtDawn >= 0 && s.cash.value() < 0)
+        notices.push_back("Your cash is below zero: the game ends if a day begins in debt.");
+    if (s.currentDay + 30 == s.endDay)
+        notices.push_back("The game ends in 30 days, on day " + plainNumber(s.endDay) + ".");
 }
 
 }  // namespace
 
-void settleMonth(GameState& s) {
+MonthSettlement settleMonth(GameState& s) {
+    MonthSettlement paid;
+    paid.salaries = s.totalSalaries.num() / 30;
+    paid.marketing = s.marketingBudget.num() / 30;
+    paid.monthlyCosts = s.monthlyCosts.num();
+    paid.siteRevenue = s.siteAdRevenue.num();
     s.cash.add(-s.totalSalaries.num() / 30);
     s.cash.add(-s.marketingBudget.num() / 30);
 
@@ -128,9 +158,18 @@ void settleMonth(GameState& s) {
     appendStatement(s, " Monthly Cost: ($" + s.monthlyCosts.text() + ")");
     s.cash.add(s.siteAdRevenue.num());
     appendStatement(s, " Site Revenue: $" + s.siteAdRevenue.text());
-    payRent(s);
+    paid.rent = payRent(s);
 
     s.nextMonthDay = s.currentDay + 30;
+    return paid;
+}
+
+std::string settlementNotice(const MonthSettlement& paid) {
+    std::string text = "The month is settled: rent " + moneyText(paid.rent) + ", salaries " + moneyText(paid.salaries);
+    if (paid.marketing != 0) text += ", marketing " + moneyText(paid.marketing);
+    if (paid.monthlyCosts != 0) text += ", monthly costs " + moneyText(paid.monthlyCosts);
+    if (paid.siteRevenue != 0) text += "; site revenue " + moneyText(paid.siteRevenue);
+    return text + ".";
 }
 
 void payShareware(GameState& s, Random& random) {
@@ -160,9 +199,7 @@ void payShareware(GameState& s, Random& random) {
 }
 
 void moveCompetitors(GameState& s, Random& random) {
-    moveCompetitor({s.softtDiscReleases, s.softtDiscStockPrice, s.softtDiscValue, 150, 4000, false}, s,
-                   random);
-    moveCompetitor({s.freinerReleases, s.freinerStockPrice, s.freinerValue, 170, 3750, true}, s, random);
+    moveCompetitors(s, random, nullptr);
 }
 
 void moveCompanyShares(GameState& s, Random& random) {
@@ -189,15 +226,16 @@ TickOutcome tick(GameState& s, Random& random) {
         if (!outcome.verdict) outcome.verdict = decideVerdict(s);
     };
     if (s.cash.value() < 0) endOfGame();
+    const double cashAtDawn = s.cash.value();
 
     s.currentDay += 1;
     if (s.currentDay == s.nextMonthDay) {
-        settleMonth(s);
+        outcome.notices.push_back(settlementNotice(settleMonth(s)));
         outcome.monthSettled = true;
     }
     payShareware(s, random);
     s.siteVisitors = intFloor(random.next() * 500) + intFloor(random.next() * 200);
-    moveCompetitors(s, random);
+    moveCompetitors(s, random, &outcome.notices);
 
     if (s.currentDay == s.endDay) {
         endOfGame();
@@ -205,7 +243,11 @@ TickOutcome tick(GameState& s, Random& random) {
     }
     if (!s.stockSymbol.empty()) moveCompanyShares(s, random);
     recordDay(s);
-    if (auto courseOver = finishCourse(s)) outcome.messages.push_back(std::move(*courseOver));
+    if (auto courseOver = finishCourse(s)) {
+        outcome.notices.push_back("Your course is over.");
+        outcome.messages.push_back(std::move(*courseOver));
+    }
+    noteTheDay(s, cashAtDawn, outcome.notices);
     return outcome;
 }
 

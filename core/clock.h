@@ -17,6 +17,16 @@ struct TickOutcome {
     bool disableMainWindow = false;  // the end day has come
     bool monthSettled = false;       // the monthly settlement fell on this day
     std::vector<std::string> messages;  // what the player reads in boxes, in this order
+    std::vector<std::string> notices;   // what the day brought, for the status bar and the products window
+};
+
+// What a monthly settlement paid and earned.
+struct MonthSettlement {
+    double salaries = 0;
+    double marketing = 0;
+    double monthlyCosts = 0;
+    double siteRevenue = 0;
+    double rent = 0;
 };
 
 // One game day: bankruptcy check, day count, monthly settlement, shareware
@@ -28,7 +38,8 @@ struct TickOutcome {
 TickOutcome tick(GameState& state, Random& random);
 
 // The steps of a day, each usable on its own.
-void settleMonth(GameState& state);
+MonthSettlement settleMonth(GameState& state);
+std::string settlementNotice(const MonthSettlement& paid);
 void payShareware(GameState& state, Random& random);
 void moveCompetitors(GameState& state, Random& random);
 void moveCompanyShares(GameState& state, Random& random);
