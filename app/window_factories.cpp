@@ -86,6 +86,7 @@ const std::pair<WindowId, WindowFactory> kFactories[] = {
     {WindowId::frmAbout, build<frmAbout>},
     {WindowId::FrmHistory, build<FrmHistory>},
     {WindowId::FrmHallOfFame, build<FrmHallOfFame>},
+    {WindowId::FrmHelpViewer, build<FrmHelpViewer>},
 };
 
 WindowFactories byId() {

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -54,7 +55,7 @@ FrmContent::FrmContent(Session& session, QWidget* parent) : QWidget(parent), ses
     csHyperlink1->setUrl(QUrl::fromLocalFile(session.assetPath(qs(kHelpFileName))));
     frame.layout->addWidget(csHyperlink1);
     connect(csHyperlink1, &HyperlinkLabel::openFailed, this,
-            [this](const QUrl&, bool fileMissing) { tellWhyNotOpened(fileMissing); });
+            [this](const QUrl&, bool fileMissing) { openedNothing(fileMissing); });
 
     frame.layout->addSpacing(8);
     Command1 = namedButton("Command1", "OK", this);
@@ -63,22 +64,51 @@ FrmContent::FrmContent(Session& session, QWidget* parent) : QWidget(parent), ses
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void FrmContent::tellWhyNotOpened(bool fileMissing) {
-    const std::string file = csHyperlink1->url().toLocalFile().toStdString();
+// A missing page is told; a page that no program opened is shown by the game.
+void FrmContent::openedNothing(bool fileMissing) {
     if (fileMissing) {
+        const std::string file = csHyperlink1->url().toLocalFile().toStdString();
         session_.dialogs().message(
             "The help file could not be found. It belongs in the game's folder: " + file,
             MessageIcon::Warning);
-    } else {
-        session_.dialogs().message(
-            "No program on this computer could open the help file. You can open it in a web browser "
-            "yourself: " +
-                file,
-            MessageIcon::Warning);
+        return;
     }
+    session_.show(WindowId::FrmHelpViewer);
 }
 
-frmAbout::frmAbout(Session& session, QWidget* parent) : QDialog(parent), session_(session) {
+FrmHelpViewer::FrmHelpViewer(Session& session, QWidget* parent) : QWidget(parent) {
+    setObjectName(qs(windowName(WindowId::FrmHelpViewer)));
+    setWindowTitle("Quarnel Help");
+    paintBlack(this);
+
+    txtHelp = new QTextBrowser(this);
+    txtHelp->setObjectName("txtHelp");
+    txtHelp->setReadOnly(true);
+    // Dark like the page itself, also where the page sets no colour.
+    QPalette dark = txtHelp->palette();
+    dark.setColor(QPalette::Base, QColor(0x10, 0x14, 0x18));
+    dark.setColor(QPalette::Text, QColor(0xe8, 0xe8, 0xe8));
+    txtHelp->setPalette(dark);
+    // Links to the page's own headings move through it; any other link goes
+    // to the desktop's browser.
+    txtHelp->setOpenLinks(true);
+    txtHelp->setOpenExternalLinks(true);
+    txtHelp->setSource(QUrl::fromLocalFile(session.assetPath(qs(kHelpFileName))));
+
+    Command1 = namedButton("Command1", "OK", this);
+    Command1->setMinimumWidth(90);
+    connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(txtHelp, 1);
+    layout->addWidget(Command1, 0, Qt::AlignHCenter);
+    resize(760, 600);
+}
+
+// The main window owns the About window: a window with an owner is not listed
+// on the task bar.
+frmAbout::frmAbout(Session& session, QWidget* parent)
+    : QDialog(parent ? parent : session.find(WindowId::FrmMainGame, FindHidden::Yes)), session_(session) {
     setObjectName(qs(windowName(WindowId::frmAbout)));
     setWindowTitle(qs(aboutCaption()));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -129,7 +159,11 @@ frmAbout::frmAbout(Session& session, QWidget* parent) : QDialog(parent), session
     layout->addWidget(lblDescription);
     layout->addWidget(Line1);
     layout->addLayout(buttons);
-    setFixedWidth(382);
+    // Neither wider nor taller: the size the texts need at the window's width.
+    constexpr int kWidth = 382;
+    const int height = layout->hasHeightForWidth() ? layout->totalHeightForWidth(kWidth)
+                                                   : layout->totalSizeHint().height();
+    setFixedSize(kWidth, height);
 }
 
 void frmAbout::showEvent(QShowEvent* event) {

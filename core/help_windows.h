@@ -6,13 +6,16 @@
 class QFrame;
 class QLabel;
 class QPushButton;
+class QTextBrowser;
 
 namespace quarnel {
 
 class HyperlinkLabel;
 class Session;
 
-// "Help File Contents": a link to the help page in the program's folder.
+// "Help File Contents": a link to the help page in the program's folder. When
+// no program on the computer opens the page, the game shows it itself in
+// "Quarnel Help"; a missing page is told in a message.
 class FrmContent : public QWidget {
     Q_OBJECT
 public:
@@ -23,13 +26,25 @@ public:
     QPushButton* Command1;  // "OK"
 
 private:
-    void tellWhyNotOpened(bool fileMissing);
+    void openedNothing(bool fileMissing);
 
     Session& session_;
 };
 
+// "Quarnel Help": the help page read inside the game. The page cannot be
+// changed; its links move through it.
+class FrmHelpViewer : public QWidget {
+    Q_OBJECT
+public:
+    explicit FrmHelpViewer(Session& session, QWidget* parent = nullptr);
+
+    QTextBrowser* txtHelp;
+    QPushButton* Command1;  // "OK"
+};
+
 // "About Quarnel": title, version, a description and the system-information tool.
-// OK is the default button and Esc closes the window as OK does.
+// OK is the default button and Esc closes the window as OK does. Its size is
+// fixed, and the main window owns it, so the task bar does not list it.
 class frmAbout : public QDialog {
     Q_OBJECT
 public:

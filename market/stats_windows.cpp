@@ -43,7 +43,11 @@ FrmGetStats::FrmGetStats(Session& session, QWidget* parent) : QWidget(parent), s
 
     layout->addWidget(header("STOCK PRICE", this));
     auto* prices = new QGridLayout;
+    // The company's name takes the room the prices leave it; a longer one is
+    // cut short with "..." and shows whole in the tooltip.
     lblCompName = textLabel("(COMPANY NAME)", this, "lblCompName");
+    lblCompName->setWordWrap(false);
+    lblCompName->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     lblcompstockprice = priceLabel("lblcompstockprice", "(COMPANY STOCK PRICE)", this);
     Label3 = textLabel("SofttDisc", this, "Label3");
     lblstockSofttDisc = priceLabel("lblstockSofttDisc", "SofttDisc Stock Price", this);
@@ -55,6 +59,7 @@ FrmGetStats::FrmGetStats(Session& session, QWidget* parent) : QWidget(parent), s
     prices->addWidget(lblstockSofttDisc, 1, 1);
     prices->addWidget(Label4, 2, 0);
     prices->addWidget(lblZudodezErer, 2, 1);
+    prices->setColumnStretch(0, 1);
     layout->addLayout(prices);
 
     layout->addWidget(header("COMPANY VALUE", this));
@@ -63,12 +68,17 @@ FrmGetStats::FrmGetStats(Session& session, QWidget* parent) : QWidget(parent), s
     List1->setStyleSheet("QListWidget { color: yellow; background: black; }");
     List1->setFocusPolicy(Qt::NoFocus);
     List1->setFixedHeight(List1->fontMetrics().lineSpacing() * 5 + 8);
+    // A long company name is cut in its middle, so its cash still shows.
+    keepNarrow(List1);
+    List1->setTextElideMode(Qt::ElideMiddle);
     layout->addWidget(List1);
 
     Command1 = namedButton("Command1", "OK", this);
     layout->addWidget(Command1);
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
 
+    // The labels take their widths before the first figures are cut to them.
+    layout->activate();
     fill(kStatsBoundOnOpening);
 
     // About one refresh a game day, at the speed in force now.
@@ -81,12 +91,12 @@ FrmGetStats::FrmGetStats(Session& session, QWidget* parent) : QWidget(parent), s
 
 void FrmGetStats::fill(int bound) {
     const StatsFigures figures = statsFigures(session_.state(), session_.random(), bound);
-    lblCompName->setText(qs(figures.companyName));
+    showName(lblCompName, qs(figures.companyName));
     lblcompstockprice->setText(qs(figures.companyStockPrice));
     lblstockSofttDisc->setText(qs(figures.softtDiscStockPrice));
     lblZudodezErer->setText(qs(figures.freinerStockPrice));
     List1->clear();
-    for (const std::string& line : figures.values) List1->addItem(qs(line));
+    for (const std::string& line : figures.values) addName(List1, qs(line));
 }
 
 void FrmGetStats::refresh() {

@@ -41,7 +41,9 @@ AffiliateResult findAffiliates(GameState& state, Dialogs& dialogs, Random& rando
     const double clicks = intFloor(random.next() * state.options.marketingSkill * kClicksPerSkill);
     // Commission is paid on the orders the affiliates bring, drawn afresh.
     const double cost = perClick ? *rate * clicks : *rate / 100 * intFloor(random.next() * kMostOrders);
-    if (cost > state.cash.value()) {
+    // Only a payment the cash cannot make is refused: paying nothing is always
+    // possible, even in debt.
+    if (cost > 0 && cost > state.cash.value()) {
         dialogs.message("You can't afford to pay your affiliates " + moneyText(cost) + ".",
                         MessageIcon::Warning);
         return {};

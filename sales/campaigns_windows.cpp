@@ -36,12 +36,13 @@ FrmMarketProduct::FrmMarketProduct(Session& session, QWidget* parent) : QWidget(
     QVBoxLayout* layout = frame.layout;
 
     products_ = marketableProducts(session.state());
-    QStringList things;
-    for (const CampaignProduct& product : products_) things << qs(product.text);
 
     layout->addWidget(textLabel("Market...", this, "lblMarket"));
-    Combo1 = promptList("Combo1", "--Select Thing To Market--", things, this);
+    // Products carry the names the player typed: cut short, whole in the tooltip.
+    Combo1 = promptList("Combo1", "--Select Thing To Market--", {}, this);
     keepNarrow(Combo1);
+    for (const CampaignProduct& product : products_) addName(Combo1, qs(product.text));
+    Combo1->setCurrentIndex(-1);
     layout->addWidget(Combo1);
     layout->addWidget(textLabel("Advertising method...", this, "lblMethod"));
     Combo2 = promptList("Combo2", "--Select Method--", methodTexts(), this);

@@ -13,10 +13,15 @@ namespace quarnel {
 
 namespace {
 
-QStringList texts(const std::vector<WebListEntry>& entries) {
-    QStringList out;
-    for (const WebListEntry& entry : entries) out << qs(entry.text);
-    return out;
+// A list of the entries, which carry the names the player typed: cut short,
+// whole in the tooltip.
+QComboBox* namesList(const QString& name, const QString& prompt, const std::vector<WebListEntry>& entries,
+                     QWidget* parent) {
+    QComboBox* list = promptList(name, prompt, {}, parent);
+    keepNarrow(list);
+    for (const WebListEntry& entry : entries) addName(list, qs(entry.text));
+    list->setCurrentIndex(-1);
+    return list;
 }
 
 QLabel* oneLineLabel(const QString& text, QWidget* parent, const QString& name) {
@@ -41,12 +46,10 @@ FrmMakeWebPage::FrmMakeWebPage(Session& session, QWidget* parent) : QWidget(pare
     lists_ = webProductsLists(session.state());
     auto* rows = new QGridLayout;
     rows->addWidget(oneLineLabel("Make Web Page For...", this, "lblPage"), 0, 0);
-    Combo1 = promptList("Combo1", "--Make Page For--", texts(lists_.pages), this);
-    keepNarrow(Combo1);
+    Combo1 = namesList("Combo1", "--Make Page For--", lists_.pages, this);
     rows->addWidget(Combo1, 0, 1);
     rows->addWidget(oneLineLabel("Make Demo For...", this, "lblDemo"), 1, 0);
-    Combo2 = promptList("Combo2", "--Make Demo For--", texts(lists_.demos), this);
-    keepNarrow(Combo2);
+    Combo2 = namesList("Combo2", "--Make Demo For--", lists_.demos, this);
     rows->addWidget(Combo2, 1, 1);
     rows->setColumnStretch(1, 1);
     frame.layout->addLayout(rows);

@@ -51,8 +51,27 @@ std::string courseUnderWay(const GameState& state) {
            ". The course ends on day " + plainNumber(state.courseDoneDay) + ".";
 }
 
+std::string learningStatus(const GameState& state) {
+    if (isCourse(state.courseProduct)) return courseUnderWay(state);
+    if (coursesOffered(state).empty()) return kNothingLeftToLearn;
+    return "";
+}
+
+std::string alreadyLearnedMessage(int product) {
+    return "You already know how to make " + std::string(course(product).learnTo) +
+           ". Choose another product.";
+}
+
 WindowAfter takeCourse(GameState& state, Dialogs& dialogs, std::optional<int> product) {
-    if (!product || !isCourse(*product) || state.learnedProduct[*product]) return WindowAfter::Stay;
+    if (!product || !isCourse(*product)) {
+        if (coursesOffered(state).empty()) dialogs.message(kNothingLeftToLearn);
+        return WindowAfter::Stay;
+    }
+    // A course that ended while the choice stood teaches nothing more.
+    if (state.learnedProduct[*product]) {
+        dialogs.message(alreadyLearnedMessage(*product));
+        return WindowAfter::Stay;
+    }
     if (isCourse(state.courseProduct)) {
         dialogs.message("You are already taking a course. " + courseUnderWay(state));
         return WindowAfter::Stay;

@@ -39,9 +39,21 @@ std::string courseFeeLine(const Course& course);
 // What the window says about a course under way, or "" when none is.
 std::string courseUnderWay(const GameState& state);
 
+// What the window says once every product has been learned.
+inline const std::string kNothingLeftToLearn =
+    "You know how to make every product there is to learn: there is nothing left to learn.";
+
+// What the window says under its list: the course under way, that nothing is
+// left to learn, or "".
+std::string learningStatus(const GameState& state);
+
+// "You already know how to make movie players. Choose another product."
+std::string alreadyLearnedMessage(int product);
+
 // "Take The Course" with the learned product chosen (nothing = none chosen).
-// The fee is paid at once; with no choice, a course already under way, or too
-// little cash, nothing changes and the window stays open.
+// The fee is paid at once; with no choice, a product already learned, a course
+// already under way, or too little cash, nothing changes and the window stays
+// open. Only a missing choice while there are courses left is not told.
 WindowAfter takeCourse(GameState& state, Dialogs& dialogs, std::optional<int> product);
 
 // Part of the day: a course whose last day has come teaches its product. What

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/form_parts.h"
 #include "platform/session.h"
@@ -22,15 +23,10 @@ FrmLearnProduct::FrmLearnProduct(Session& session, QWidget* parent) : QWidget(pa
                                       "the course is over you will find "
                                       "the product under Learned Products when you make software."});
 
-    QStringList entries;
-    for (const Course& course : coursesOffered(session.state())) {
-        entries << qs(courseEntry(course));
-        products_.push_back(course.product);
-    }
     frame.layout->addWidget(textLabel("I want to learn how to make", this, "lblWant"));
-    cboCourse = promptList("cboCourse", "--Select Product--", entries, this);
+    cboCourse = promptList("cboCourse", "--Select Product--", {}, this);
     frame.layout->addWidget(cboCourse);
-    lblUnderWay = textLabel(qs(courseUnderWay(session.state())), this, "lblUnderWay");
+    lblUnderWay = textLabel("", this, "lblUnderWay");
     frame.layout->addWidget(lblUnderWay);
 
     const CancelOkRow row =
@@ -38,12 +34,42 @@ FrmLearnProduct::FrmLearnProduct(Session& session, QWidget* parent) : QWidget(pa
     Command1 = row.ok;
     Command2 = row.cancel;
     connect(Command1, &QPushButton::clicked, this, &FrmLearnProduct::takeIt);
+    // A choice of the player's own replaces one a course ending took away.
+    connect(cboCourse, &QComboBox::activated, this, [this] { dropped_.reset(); });
+
+    refresh();
+    // A course may end on any day while the window is open.
+    connect(&session_, &Session::dayPassed, this, &FrmLearnProduct::refresh);
+}
+
+std::optional<int> FrmLearnProduct::chosenProduct() const {
+    const auto index = selectedIndex(cboCourse);
+    if (!index || *index >= static_cast<int>(products_.size())) return std::nullopt;
+    return products_[*index];
+}
+
+void FrmLearnProduct::refresh() {
+    const std::optional<int> chosen = chosenProduct();
+    products_.clear();
+    cboCourse->clear();
+    for (const Course& course : coursesOffered(session_.state())) {
+        cboCourse->addItem(qs(courseEntry(course)));
+        products_.push_back(course.product);
+    }
+    cboCourse->setCurrentIndex(-1);
+    if (chosen) {
+        const auto kept = std::find(products_.begin(), products_.end(), *chosen);
+        if (kept != products_.end())
+            cboCourse->setCurrentIndex(static_cast<int>(kept - products_.begin()));
+        else
+            dropped_ = chosen;
+    }
+    lblUnderWay->setText(qs(learningStatus(session_.state())));
 }
 
 void FrmLearnProduct::takeIt() {
-    std::optional<int> product;
-    if (const auto index = selectedIndex(cboCourse); index && *index < static_cast<int>(products_.size()))
-        product = products_[*index];
+    std::optional<int> product = chosenProduct();
+    if (!product) product = dropped_;
     actOn(takeCourse(session_.state(), session_.dialogs(), product), this);
 }
 

@@ -65,6 +65,8 @@ FrmBuyOffices::FrmBuyOffices(Session& session, QWidget* parent) : QWidget(parent
     Command1 = row.ok;
     Command2 = row.cancel;
     connect(Command1, &QPushButton::clicked, this, &FrmBuyOffices::order);
+
+    placeAtTopCentre(this);  // its frame at the top of the screen, centred across it
 }
 
 void FrmBuyOffices::order() {

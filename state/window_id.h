@@ -61,6 +61,8 @@ enum class WindowId {
     // The company's history
     FrmHistory,
     FrmHallOfFame,
+    // The help page read inside the game
+    FrmHelpViewer,
 };
 
 // One row per window, in the order of the ids.
@@ -114,6 +116,7 @@ inline constexpr WindowEntry kWindows[] = {
     {WindowId::FrmGetStats, "FrmGetStats"},
     {WindowId::FrmHistory, "FrmHistory"},
     {WindowId::FrmHallOfFame, "FrmHallOfFame"},
+    {WindowId::FrmHelpViewer, "FrmHelpViewer"},
 };
 
 inline constexpr int kWindowCount = static_cast<int>(std::size(kWindows));
@@ -124,7 +127,7 @@ constexpr bool windowsInIdOrder() {
     return true;
 }
 static_assert(windowsInIdOrder(), "one row for every window, in the order of the ids");
-static_assert(static_cast<int>(WindowId::FrmHallOfFame) + 1 == kWindowCount, "a row for the last id too");
+static_assert(static_cast<int>(WindowId::FrmHelpViewer) + 1 == kWindowCount, "a row for the last id too");
 
 // The window's objectName.
 constexpr std::string_view windowName(WindowId id) {

@@ -133,3 +133,42 @@ TEST(Affiliates, APaymentBeyondTheCashIsRefused) {
     EXPECT_EQ(s.statementText, "");
     EXPECT_FALSE(s.webPageFlag[4]);
 }
+
+// Paying nothing is never refused, even in debt; any payment above the cash is.
+TEST(Affiliates, AFreeDealIsTakenEvenWithTheCashBelowZero) {
+    const struct {
+        const char* what;
+        AffiliateOrder order;
+        std::vector<double> draws;
+        double cash;
+        bool taken;
+    } cases[] = {
+        {"nothing per click, in debt", perClick("0"), {0.5}, -2500, true},
+        {"no commission, in debt", commission("0%"), {0.5, 0.5}, -2500, true},
+        {"no clicks at all, no cash", perClick("1"), {0.0}, 0, true},
+        {"a cent per click, in debt", perClick("0.01"), {0.5}, -2500, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameState s = gameWithProducts(3, c.cash);
+        ScriptedDialogs dialogs;
+        ScriptedRandom random;
+        for (double draw : c.draws) random.then(draw);
+        const auto result = findAffiliates(s, dialogs, random, c.order);
+        if (c.taken) {
+            EXPECT_EQ(result.after, WindowAfter::Close);
+            EXPECT_EQ(result.cost, 0);
+            EXPECT_EQ(s.cash.value(), c.cash);
+            EXPECT_EQ(s.projDemand[0], 10 + result.clicks);
+            EXPECT_EQ(s.statementText, " Affiliates: (0)\r\n");
+            EXPECT_TRUE(s.webPageFlag[4]);
+            ASSERT_EQ(dialogs.texts().size(), 1u);
+            EXPECT_TRUE(dialogs.texts()[0].ends_with("They were paid $0.00.")) << dialogs.texts()[0];
+        } else {
+            EXPECT_EQ(result.after, WindowAfter::Stay);
+            EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"You can't afford to pay your affiliates $1.50."});
+            EXPECT_EQ(s.cash.value(), c.cash);
+            EXPECT_FALSE(s.webPageFlag[4]);
+        }
+    }
+}

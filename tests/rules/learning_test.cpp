@@ -180,3 +180,37 @@ TEST(Learning, ACourseWhoseDayWasMissedEndsOnTheNextCheck) {
     EXPECT_TRUE(finishCourse(s).has_value());
     EXPECT_TRUE(s.learnedProduct[4]);
 }
+
+// A choice that can no longer be taken is told, never passed over in silence.
+TEST(Learning, AProductAlreadyLearnedOrNothingLeftToLearnIsTold) {
+    GameState s = companyOnDay(100, 1e6);
+    s.learnedProduct[6] = true;
+    ScriptedDialogs dialogs;
+    EXPECT_EQ(takeCourse(s, dialogs, 6), WindowAfter::Stay);
+    EXPECT_EQ(dialogs.texts(),
+              std::vector<std::string>{"You already know how to make movie players. Choose another product."});
+    EXPECT_EQ(s.cash.value(), 1e6);
+    EXPECT_EQ(s.courseProduct, 0);
+    EXPECT_EQ(learningStatus(s), "");
+
+    // With courses left, no choice at all stays silent.
+    dialogs.clear();
+    EXPECT_EQ(takeCourse(s, dialogs, std::nullopt), WindowAfter::Stay);
+    EXPECT_TRUE(dialogs.shown.empty());
+
+    // Every product learned: the window says so, and so does its button.
+    for (const Course& c : courses()) s.learnedProduct[c.product] = true;
+    EXPECT_TRUE(coursesOffered(s).empty());
+    EXPECT_EQ(learningStatus(s), kNothingLeftToLearn);
+    EXPECT_EQ(takeCourse(s, dialogs, std::nullopt), WindowAfter::Stay);
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{kNothingLeftToLearn});
+    EXPECT_EQ(s.cash.value(), 1e6);
+    EXPECT_EQ(s.statementText, "");
+
+    // A course under way is what the window tells first.
+    GameState learning = companyOnDay(100, 1e6);
+    learning.courseProduct = 2;
+    learning.courseDoneDay = 190;
+    EXPECT_EQ(learningStatus(learning), courseUnderWay(learning));
+    EXPECT_FALSE(learningStatus(learning).empty());
+}

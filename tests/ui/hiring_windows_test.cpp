@@ -43,7 +43,7 @@ const struct Window {
     {WindowId::FrmHireMarketing, StaffRole::Marketer, "Hire Marketing People", "txtprogrammers",
      "I want to hire", "marketer(s)!", "Is your new software product the best in its field?"},
     {WindowId::FrmHireAccountant, StaffRole::Accountant, "Hire Accountants", "txtprogrammers",
-     "I want to hire", "accountant(s)!", "Accountants keep the books"},
+     "I want to hire", "accountant(s)!", "Accountants round out the staff"},
     {WindowId::FrmHireReceptionist, StaffRole::Receptionist, "Hire Receptionists", "txtprogrammers",
      "I want to hire", "receptionist(s)!", "Receptionists are the first voice"},
     {WindowId::FrmHireTesters, StaffRole::Tester, "Hire Testers", "txtprogrammers", "I want to hire",
@@ -210,4 +210,44 @@ TEST(FrmHire, TestersFromTheMenuWithABadCountStayOpen) {
     EXPECT_TRUE(closedAndGone(open));
     EXPECT_EQ(d.t.state().testers, 2);
     EXPECT_EQ(d.t.state().totalSalaries.num(), 2 * 100000);
+}
+
+// The marketing window, and only it, gives a company without a budget its
+// first one, whatever the count box holds.
+TEST(FrmHire, TheMarketingWindowSetsTheFirstBudgetEvenWithNothingUsableInTheBox) {
+    Desk d;
+    d.t.state().officesGood = 5;
+    d.t.state().cash.set(1e6);
+    ASSERT_TRUE(d.t.state().marketingBudget.empty());
+
+    d.menu("mnuHireProgrammers");
+    FrmHire* programmers = hiring(d, WindowId::FrmHireProgrammer);
+    ASSERT_NE(programmers, nullptr);
+    programmers->countBox->clear();
+    programmers->Option2->setChecked(true);
+    programmers->Command1->click();
+    EXPECT_TRUE(d.t.state().marketingBudget.empty());
+    programmers->close();
+
+    d.t.dialogs->clear();
+    d.press("Image2");  // "Hire Marketing People"
+    FrmHire* w = hiring(d, WindowId::FrmHireMarketing);
+    ASSERT_NE(w, nullptr);
+    QPointer<QWidget> open = w;
+    w->countBox->clear();
+    w->Option2->setChecked(true);
+    w->Command1->click();
+    EXPECT_EQ(d.t.dialogs->texts(),
+              std::vector<std::string>{"Please enter how many marketers you want to hire as a "
+                                       "whole number from 1 to 32767."});
+    EXPECT_FALSE(closedAndGone(open));
+    EXPECT_EQ(d.t.state().marketers, 0);
+    EXPECT_EQ(d.t.state().officesGood, 5);
+    EXPECT_EQ(d.t.state().marketingBudget.num(), 20000);
+
+    // A budget the player set stays.
+    d.t.state().marketingBudget = 5000;
+    w->countBox->setText("lots");
+    w->Command1->click();
+    EXPECT_EQ(d.t.state().marketingBudget.num(), 5000);
 }

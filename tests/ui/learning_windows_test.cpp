@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "products/creation_windows.h"
+#include "staff/learning.h"
 #include "staff/own_jobs_windows.h"
 #include "support/desk.h"
 
@@ -83,4 +84,78 @@ TEST(FrmLearnProduct, TooLittleCashKeepsTheWindowOpen) {
                                        "$80,000.00."});
     EXPECT_FALSE(closedAndGone(open));
     EXPECT_EQ(t.state().courseProduct, 0);
+}
+
+// A course that ends while the window is open takes its product off the list
+// and out of what the window says; the choice of it is told, not ignored.
+TEST(FrmLearnProduct, ACourseEndingWhileOpenRefreshesTheListAndAStaleChoiceIsTold) {
+    test::Desk d;
+    GameState& s = d.state();
+    s.cash.set(1e6);
+    s.currentDay = 40;
+    s.courseProduct = 6;  // movie players, ending tomorrow
+    s.courseDoneDay = 41;
+    auto* w = d.t->show<FrmLearnProduct>(WindowId::FrmLearnProduct);
+    ASSERT_NE(w, nullptr);
+    QPointer<QWidget> open = w;
+    ASSERT_EQ(w->cboCourse->count(), 6);
+    EXPECT_EQ(w->lblUnderWay->text(), "You are learning how to make movie players. The course ends on day 41.");
+    w->cboCourse->setCurrentIndex(5);  // "Movie Players"
+
+    // A day on which nothing ends keeps the list and the choice.
+    d.t->announceDay();
+    EXPECT_EQ(w->cboCourse->count(), 6);
+    EXPECT_EQ(w->cboCourse->currentIndex(), 5);
+
+    d.main->dayTick();  // day 41: the course is over
+    ASSERT_TRUE(s.learnedProduct[6]);
+    EXPECT_EQ(w->cboCourse->count(), 5);
+    for (int i = 0; i < w->cboCourse->count(); ++i)
+        EXPECT_FALSE(w->cboCourse->itemText(i).startsWith("Movie Players")) << i;
+    EXPECT_EQ(w->lblUnderWay->text(), "");
+    EXPECT_EQ(w->cboCourse->currentIndex(), -1);
+
+    d.t.dialogs->clear();
+    w->Command1->click();
+    EXPECT_EQ(d.t.dialogs->texts(),
+              std::vector<std::string>{"You already know how to make movie players. Choose another product."});
+    EXPECT_FALSE(closedAndGone(open));
+    EXPECT_EQ(s.cash.value(), 1e6);
+
+    // Another product can still be taken.
+    d.t.dialogs->clear();
+    w->cboCourse->setCurrentIndex(0);  // robot programming software
+    w->Command1->click();
+    EXPECT_TRUE(closedAndGone(open));
+    EXPECT_EQ(s.courseProduct, 1);
+}
+
+TEST(FrmLearnProduct, WhenTheLastCourseIsOverTheWindowSaysNothingIsLeftToLearn) {
+    test::Desk d;
+    GameState& s = d.state();
+    s.cash.set(1e6);
+    for (int product = 1; product <= 5; ++product) s.learnedProduct[product] = true;
+    s.currentDay = 40;
+    s.courseProduct = 6;
+    s.courseDoneDay = 41;
+    auto* w = d.t->show<FrmLearnProduct>(WindowId::FrmLearnProduct);
+    ASSERT_NE(w, nullptr);
+    QPointer<QWidget> open = w;
+    ASSERT_EQ(w->cboCourse->count(), 1);
+
+    d.main->dayTick();
+    ASSERT_TRUE(s.learnedProduct[6]);
+    EXPECT_EQ(w->cboCourse->count(), 0);
+    EXPECT_EQ(w->lblUnderWay->text(), QString::fromStdString(kNothingLeftToLearn));
+
+    d.t.dialogs->clear();
+    w->Command1->click();
+    EXPECT_EQ(d.t.dialogs->texts(), std::vector<std::string>{kNothingLeftToLearn});
+    EXPECT_FALSE(closedAndGone(open));
+
+    // Opened afresh, it says the same at once.
+    w->close();
+    auto* again = d.t->show<FrmLearnProduct>(WindowId::FrmLearnProduct);
+    EXPECT_EQ(again->cboCourse->count(), 0);
+    EXPECT_EQ(again->lblUnderWay->text(), QString::fromStdString(kNothingLeftToLearn));
 }

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <cstdlib>
 
 #include "support/desk.h"
 
@@ -102,4 +105,24 @@ TEST(FrmBuyOffices, RefusalsKeepTheWindowOpenAndCancelChangesNothing) {
     EXPECT_TRUE(closedAndGone(open));
     EXPECT_EQ(t.state().cash.value(), 10000);
     EXPECT_TRUE(t.state().statementText.empty());
+}
+
+// The window opens by its frame at the very top of the screen's free area,
+// centred across it, wherever the main window stands.
+TEST(FrmBuyOffices, OpensAtTheTopOfTheScreenCentredAcrossIt) {
+    test::Desk d;
+    const QRect area = d.main->screen()->availableGeometry();
+    // The main window lower down at the left, so centred over it would be elsewhere.
+    d.main->move(area.left(), area.top() + 120);
+    d.press("Image23");  // "Buy Offices"
+    auto* w = d.t->find<FrmBuyOffices>(WindowId::FrmBuyOffices);
+    ASSERT_NE(w, nullptr);
+    QCoreApplication::processEvents();
+    // Placed by its frame, title bar included: the frame's top edge is the
+    // area's, the window itself lies inside its frame.
+    const QRect frame = w->frameGeometry();
+    EXPECT_EQ(frame.top(), area.top());
+    EXPECT_TRUE(frame.contains(w->geometry()));
+    EXPECT_LE(std::abs((frame.left() - area.left()) - (area.right() - frame.right())), 1);
+    EXPECT_TRUE(area.contains(frame));
 }

@@ -93,3 +93,40 @@ TEST(FrmGetStats, ClosingStopsTheRefresh) {
     EXPECT_TRUE(closedAndGone(window));
     EXPECT_TRUE(timer.isNull());
 }
+
+// A long company name keeps the window at its width: cut short with "..." in
+// the label and the value list, and whole in their tooltips.
+TEST(FrmGetStats, ALongCompanyNameIsCutShortAndShownWholeInItsTooltip) {
+    test::TestSession t;
+    competitors(t.state());
+    const QString name = QString(60, 'W') + " Software Of Zevuvuva Veva";
+    t.state().options.companyName = name.toStdString();
+    auto* w = t->show<FrmGetStats>(WindowId::FrmGetStats);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->width(), 420);
+
+    const QLabel* label = w->lblCompName;
+    EXPECT_NE(label->text(), name);
+    EXPECT_TRUE(label->text().endsWith(QChar(0x2026))) << label->text().toStdString();
+    EXPECT_TRUE(name.startsWith(label->text().chopped(1)));
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width());
+    EXPECT_EQ(label->toolTip(), name);
+    // The prices beside it keep their room.
+    EXPECT_EQ(w->lblcompstockprice->text(), "Not listed");
+    EXPECT_GE(w->lblcompstockprice->width(),
+              w->lblcompstockprice->fontMetrics().horizontalAdvance("Not listed"));
+    EXPECT_TRUE(w->rect().contains(w->lblcompstockprice->geometry()));
+
+    // The value list: cut in the middle, so the cash still shows.
+    ASSERT_EQ(w->List1->count(), 4);
+    const QListWidgetItem* line = w->List1->item(1);
+    EXPECT_EQ(line->toolTip(), name + " - $234,555.95");
+    EXPECT_EQ(w->List1->textElideMode(), Qt::ElideMiddle);
+    EXPECT_LE(w->List1->visualItemRect(line).width(), w->List1->viewport()->width());
+
+    // A short name shows as it is.
+    t.state().options.companyName = "Tarnwick";
+    QMetaObject::invokeMethod(w->TmrGetStats, "timeout");
+    EXPECT_EQ(label->text(), "Tarnwick");
+    EXPECT_EQ(label->toolTip(), "Tarnwick");
+}

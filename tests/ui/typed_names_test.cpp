@@ -2,6 +2,7 @@
 // markup, and never wider than their window.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFont>
@@ -19,7 +20,9 @@
 #include "platform/form_parts.h"
 #include "platform/qt_dialogs.h"
 #include "products/release_dates_windows.h"
+#include "sales/campaigns_windows.h"
 #include "sales/distribution_windows.h"
+#include "sales/web_pages_windows.h"
 #include "support/ui_session.h"
 
 using namespace quarnel;
@@ -110,6 +113,41 @@ TEST(TypedNames, LongNamesKeepTheirWindowsSize) {
         const QLabel* label = main->lblcompanyname;
         EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width());
         EXPECT_EQ(label->toolTip().size(), static_cast<qsizetype>(c.name.size()));
+    }
+}
+
+TEST(TypedNames, TheCampaignAndWebListsCutLongProductNamesAndShowThemWhole) {
+    test::TestSession t;
+    GameState& s = t.state();
+    const QString name = QString(300, 'W');
+    s.projName[0] = name.toStdString();
+    s.hasWebSpace = true;
+    s.hasWebAccount = true;
+    s.webSpaceMB = 10;
+
+    auto* market = t->show<FrmMarketProduct>(WindowId::FrmMarketProduct);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(market->width(), 420);
+    ASSERT_EQ(market->Combo1->count(), 1);
+    EXPECT_EQ(market->Combo1->itemText(0), "Market " + name);
+    EXPECT_EQ(market->Combo1->itemData(0, Qt::ToolTipRole).toString(), "Market " + name);
+    EXPECT_EQ(market->Combo1->view()->textElideMode(), Qt::ElideRight);
+    EXPECT_EQ(market->Combo1->currentIndex(), -1);
+    EXPECT_TRUE(market->rect().contains(market->Combo1->geometry()));
+
+    auto* web = t->show<FrmMakeWebPage>(WindowId::FrmMakeWebPage);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(web->width(), 460);
+    ASSERT_EQ(web->Combo1->count(), 7);  // six company pages, then the product's page
+    EXPECT_EQ(web->Combo1->itemData(6, Qt::ToolTipRole).toString(), "Make Page For " + name);
+    EXPECT_EQ(web->Combo1->itemData(0, Qt::ToolTipRole).toString(), "Make Home Page");
+    ASSERT_EQ(web->Combo2->count(), 1);
+    EXPECT_EQ(web->Combo2->itemData(0, Qt::ToolTipRole).toString(),
+              "Make Demo For " + name + " (requires EXE support)");
+    for (QComboBox* list : {web->Combo1, web->Combo2}) {
+        EXPECT_EQ(list->view()->textElideMode(), Qt::ElideRight);
+        EXPECT_EQ(list->currentIndex(), -1);
+        EXPECT_TRUE(web->rect().contains(list->geometry()));
     }
 }
 

@@ -301,6 +301,25 @@ TEST(FrmAffiliate, PayingPerClickRaisesDemandAndCloses) {
     EXPECT_TRUE(closedAndGone(window));
 }
 
+TEST(FrmAffiliate, AffiliatesPaidNothingAreFoundEvenInDebt) {
+    test::TestSession t;
+    t.state().cash.set(-500);
+    t.state().options.marketingSkill = 3;
+    t.state().projName[0] = "Ledgerly";
+    t.random->then(0.5);
+    auto* w = t->show<FrmAffiliate>(WindowId::FrmAffiliate);
+    QPointer<QWidget> window = w;
+    w->cbomethod->setCurrentIndex(0);  // per click
+    w->txtpayment->setText("0");
+    w->Command1->click();
+    EXPECT_EQ(
+        t.dialogs->texts(),
+        std::vector<std::string>{"Your affiliates brought 150 clicks to your site. They were paid $0.00."});
+    EXPECT_EQ(t.state().projDemand[0], 150);
+    EXPECT_EQ(t.state().cash.value(), -500);
+    EXPECT_TRUE(closedAndGone(window));
+}
+
 TEST(FrmAffiliate, ABlankCommissionKeepsTheWindowOpen) {
     test::TestSession t;
     auto* w = t->show<FrmAffiliate>(WindowId::FrmAffiliate);

@@ -1,0 +1,143 @@
+// The Company History chart as the player sees it: dark like the game's other
+// windows, lines that stay apart where their values meet, and days marked
+// once each.
+#include "core/history_windows.h"
+
+#include <gtest/gtest.h>
+
+#include <QChart>
+#include <QChartView>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QSet>
+#include <QValueAxis>
+#include <cmath>
+
+#include "support/ui_session.h"
+
+using namespace quarnel;
+
+namespace {
+
+void addDay(GameState& s, double day, double cash, double softtDisc, double freiner) {
+    s.history.push_back({day, cash, softtDisc, freiner, Maybe()});
+}
+
+QValueAxis* dayAxis(QChartView* view) {
+    const QList<QAbstractAxis*> axes = view->chart()->axes(Qt::Horizontal);
+    return axes.size() == 1 ? qobject_cast<QValueAxis*>(axes.front()) : nullptr;
+}
+
+// The labels the day axis shows, one per mark, as its "%d" format writes them.
+QStringList dayLabels(const QValueAxis* axis) {
+    QStringList labels;
+    if (axis->tickType() != QValueAxis::TicksDynamic || axis->tickInterval() <= 0) return labels;
+    for (double at = axis->tickAnchor(); at <= axis->max() + 1e-9; at += axis->tickInterval())
+        if (at >= axis->min() - 1e-9) labels << QString::number(static_cast<int>(at));
+    return labels;
+}
+
+bool sameLook(const QPen& a, const QPen& b) {
+    return a.style() == b.style() && a.width() == b.width();
+}
+
+}  // namespace
+
+TEST(FrmHistory, SaysThereIsNothingToDrawUntilTwoDaysHavePassed) {
+    test::TestSession t;
+    auto* h = t->show<FrmHistory>(WindowId::FrmHistory);
+    ASSERT_NE(h, nullptr);
+    QCoreApplication::processEvents();
+    ASSERT_NE(h->lblNothingYet, nullptr);
+    EXPECT_TRUE(h->lblNothingYet->isVisible());
+    EXPECT_FALSE(h->lblNothingYet->text().isEmpty());
+    EXPECT_FALSE(h->chtMoney->isVisible());
+
+    addDay(t.state(), 1, 100000, 110000, 110000);
+    t->announceDay();
+    EXPECT_TRUE(h->lblNothingYet->isVisible());
+    EXPECT_FALSE(h->chtMoney->isVisible());
+
+    addDay(t.state(), 2, 99000, 112000, 111000);
+    t->announceDay();
+    EXPECT_FALSE(h->lblNothingYet->isVisible());
+    EXPECT_TRUE(h->chtMoney->isVisible());
+    EXPECT_EQ(h->cashSeries->count(), 2);
+}
+
+TEST(FrmHistory, IsDarkWithLightText) {
+    test::TestSession t;
+    addDay(t.state(), 1, 100000, 110000, 110000);
+    addDay(t.state(), 2, 101000, 111000, 111000);
+    auto* h = t->show<FrmHistory>(WindowId::FrmHistory);
+    EXPECT_EQ(h->palette().color(QPalette::Window), QColor(Qt::black));
+    for (QChartView* view : {h->chtMoney, h->chtSharePrice}) {
+        SCOPED_TRACE(view->objectName().toStdString());
+        const QChart* chart = view->chart();
+        EXPECT_LT(chart->backgroundBrush().color().lightness(), 40);
+        EXPECT_GT(chart->titleBrush().color().lightness(), 180);
+        EXPECT_GT(chart->legend()->labelColor().lightness(), 180);
+    }
+    for (QAbstractAxis* axis : h->chtMoney->chart()->axes()) {
+        EXPECT_GT(axis->labelsBrush().color().lightness(), 150);
+        EXPECT_GT(axis->titleBrush().color().lightness(), 150);
+    }
+}
+
+TEST(FrmHistory, TheCompetitorsLinesStayApartWhereTheirValuesMeet) {
+    test::TestSession t;
+    // Both competitors at the same totals every day.
+    for (int day = 1; day <= 5; ++day) addDay(t.state(), day, 100000 + day, 120000, 120000);
+    auto* h = t->show<FrmHistory>(WindowId::FrmHistory);
+    ASSERT_EQ(h->softtDiscSeries->points(), h->freinerSeries->points());
+
+    const QPen cash = h->cashSeries->pen();
+    const QPen softtDisc = h->softtDiscSeries->pen();
+    const QPen freiner = h->freinerSeries->pen();
+    EXPECT_FALSE(sameLook(cash, softtDisc));
+    EXPECT_FALSE(sameLook(cash, freiner));
+    EXPECT_FALSE(sameLook(softtDisc, freiner));
+    // The wide line lies under the thin one, so both show where they meet.
+    EXPECT_NE(softtDisc.style(), freiner.style());
+    EXPECT_GT(softtDisc.width(), freiner.width());
+    const QList<QAbstractSeries*> order = h->chtMoney->chart()->series();
+    EXPECT_LT(order.indexOf(h->softtDiscSeries), order.indexOf(h->freinerSeries));
+
+    // The legend says which line is which, by its look as well as its name.
+    QSet<QString> names;
+    for (const QLegendMarker* marker : h->chtMoney->chart()->legend()->markers()) names << marker->label();
+    EXPECT_EQ(names.size(), 3);
+    EXPECT_TRUE(h->softtDiscSeries->name().startsWith("SofttDisc"));
+    EXPECT_TRUE(h->softtDiscSeries->name().contains("dashes"));
+    EXPECT_TRUE(h->freinerSeries->name().startsWith("Zudodez Erer"));
+    EXPECT_TRUE(h->freinerSeries->name().contains("dots"));
+    EXPECT_TRUE(h->cashSeries->name().contains("solid"));
+    EXPECT_TRUE(names.contains(h->softtDiscSeries->name()));
+    EXPECT_EQ(h->chtMoney->chart()->legend()->markerShape(), QLegend::MarkerShapeFromSeries);
+}
+
+TEST(FrmHistory, TheDaysAreMarkedOnceEachFromTheFirstDaysOn) {
+    for (const int days : {2, 3, 4, 7, 30, 365, 1095}) {
+        SCOPED_TRACE(days);
+        test::TestSession t;
+        for (int day = 1; day <= days; ++day) addDay(t.state(), day, 100000, 110000, 105000);
+        auto* h = t->show<FrmHistory>(WindowId::FrmHistory);
+        QValueAxis* axis = dayAxis(h->chtMoney);
+        ASSERT_NE(axis, nullptr);
+        EXPECT_EQ(axis->min(), 1);
+        EXPECT_EQ(axis->max(), days);
+        const QStringList labels = dayLabels(axis);
+        ASSERT_GE(labels.size(), 2);
+        EXPECT_LE(labels.size(), 8);
+        EXPECT_EQ(QSet<QString>(labels.begin(), labels.end()).size(), labels.size())
+            << labels.join(' ').toStdString();
+        EXPECT_EQ(labels.front(), "1");
+        // Whole days between marks.
+        EXPECT_EQ(axis->tickInterval(), std::floor(axis->tickInterval()));
+        EXPECT_EQ(axis->minorTickCount(), 0);
+        h->close();
+    }
+}
