@@ -8,6 +8,7 @@
 #include "core/high_score_windows.h"
 #include "core/hall_of_fame_windows.h"
 #include "core/history_windows.h"
+#include "core/products_overview_windows.h"
 #include "core/statement_windows.h"
 #include "market/going_public_windows.h"
 #include "market/stats_windows.h"
@@ -86,6 +87,7 @@ const std::pair<WindowId, WindowFactory> kFactories[] = {
     {WindowId::frmAbout, build<frmAbout>},
     {WindowId::FrmHistory, build<FrmHistory>},
     {WindowId::FrmHallOfFame, build<FrmHallOfFame>},
+    {WindowId::FrmProducts, build<FrmProducts>},
     {WindowId::FrmHelpViewer, build<FrmHelpViewer>},
 };
 

@@ -6,12 +6,13 @@
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 
-#include "state/day_speeds.h"
 #include "core/end_day.h"
 #include "core/main_windows.h"
 #include "platform/form_parts.h"
 #include "platform/session.h"
+#include "state/day_speeds.h"
 
 namespace quarnel {
 
@@ -54,9 +55,12 @@ void FrmMainGame::fillRecentGames() {
     mnuRecentGames->clear();
     const QStringList recent = session_.savedGames().recentGames();
     for (int i = 0; i < recent.size(); ++i) {
-        QAction* game = mnuRecentGames->addAction(QString("%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(recent[i])));
+        QString shown = QDir::toNativeSeparators(recent[i]);
+        shown.replace('&', "&&");  // a name's own "&" is no mnemonic
+        QAction* game = mnuRecentGames->addAction(QString("&%1 %2").arg(i + 1).arg(shown));
         game->setObjectName(QString("mnuRecentGame%1").arg(i + 1));
-        connect(game, &QAction::triggered, this, [this, path = recent[i]] { session_.savedGames().openRecent(path); });
+        connect(game, &QAction::triggered, this,
+                [this, path = recent[i]] { session_.savedGames().openRecent(path); });
     }
     if (recent.isEmpty()) mnuRecentGames->addAction("No games saved or opened yet")->setEnabled(false);
 }
@@ -144,6 +148,7 @@ void FrmMainGame::buildMenus() {
     entry(commands, "mnuViewStatement", "View Statement", WindowId::FrmStatement);
     entry(commands, "mnuFigureOutBudget", "Figure Out Budget", WindowId::FrmBudget);
     entry(commands, "mnuCompanyHistory", "Company History", WindowId::FrmHistory);
+    entry(commands, "mnuProducts", "Products", WindowId::FrmProducts)->setShortcut(QKeySequence(Qt::Key_F2));
 
     // A menu-bar item with no menu of its own.
     QAction* software = bar->addAction("Get Software For Business");
@@ -155,6 +160,46 @@ void FrmMainGame::buildMenus() {
     help->menuAction()->setObjectName("mnuHelp");
     entry(help, "mnuContents", "Contents", WindowId::FrmContent);
     entry(help, "mnuAbout", "About", WindowId::frmAbout);
+
+    giveMnemonics();
+    // F10 opens the menu bar, as on most desktops.
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(f10, &QShortcut::activated, this, [bar] {
+        if (!bar->actions().isEmpty()) bar->setActiveAction(bar->actions().first());
+    });
+}
+
+namespace {
+
+// Marks the first letter of the text not used yet in its menu ("&File"); the
+// text reads the same without the mark.
+void markMnemonic(QAction* action, QString& used) {
+    QString text = action->text();
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar letter = text[i].toLower();
+        if (!letter.isLetter() || used.contains(letter)) continue;
+        used += letter;
+        text.insert(i, '&');
+        action->setText(text);
+        return;
+    }
+}
+
+void markMnemonics(const QList<QAction*>& actions) {
+    QString used;
+    for (QAction* action : actions) {
+        if (action->isSeparator()) continue;
+        markMnemonic(action, used);
+        if (QMenu* sub = action->menu()) markMnemonics(sub->actions());
+    }
+}
+
+}  // namespace
+
+// Alt and a letter for every menu and entry, no two alike in one menu. The
+// recent games are numbered instead.
+void FrmMainGame::giveMnemonics() {
+    markMnemonics(menuBar()->actions());
 }
 
 }  // namespace quarnel

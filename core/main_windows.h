@@ -10,6 +10,7 @@
 #include "state/window_id.h"
 
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QTimer;
@@ -68,6 +69,7 @@ public:
     QLabel* Label20 = nullptr;
     QLabel* Label22 = nullptr;
     QLabel* Image19 = nullptr;
+    QLabel* lblNews = nullptr;  // the latest notice, in the status bar staNews
     QTimer* Timer1 = nullptr;
     QTimer* tmrSixty = nullptr;
     QAction* mnuMusic = nullptr;
@@ -87,6 +89,10 @@ private:
     void buildLabels(QWidget* desk);
     void buildButtons(QWidget* desk);
     void buildMenus();
+    void buildNews();
+    void showNews();
+    void giveMnemonics();
+    bool pictureButtonKey(PictureButton& button, QKeyEvent* key);
     void buildSpeedMenu(QMenu* file);
     QAction* entry(QMenu* menu, const char* name, const QString& caption);
     QAction* entry(QMenu* menu, const char* name, const QString& caption, WindowId window);

@@ -134,6 +134,7 @@ bool SavedGames::openFrom(const QString& path) {
     session_.setMusicOn(game.musicOn);
     session_.clock().setSpeed(game.dayInterval);
     if (game.paused) session_.clock().hold(ClockHold::PlayerPause);
+    session_.clearNotices();
     emit session_.gameOpened();
     session_.clock().start();
     rememberRecent(path);
@@ -178,6 +179,7 @@ void SavedGames::startOver() {
     autosaveFailureTold_ = false;
     over_ = false;
     lastResult_.reset();
+    session_.clearNotices();
     emit session_.gameReset();
     if (session_.beginSetUp) session_.beginSetUp();
 }

@@ -5,6 +5,7 @@
 #include <QStandardPaths>
 
 #include "platform/qt_dialogs.h"
+#include "state/numbers.h"
 
 namespace quarnel {
 
@@ -31,6 +32,19 @@ Session::Session(std::unique_ptr<Dialogs> dialogs, std::unique_ptr<Random> rando
 void Session::setPreferences(std::unique_ptr<Preferences> preferences) {
     preferences_ = std::move(preferences);
     musicOn_ = preferences_->musicOn();
+}
+
+void Session::addNotices(double day, const std::vector<std::string>& notices) {
+    if (notices.empty()) return;
+    const QString prefix = QString::fromStdString("Day " + plainNumber(day) + ": ");
+    for (const std::string& notice : notices) notices_.push_front(prefix + QString::fromStdString(notice));
+    while (notices_.size() > kNoticesKept) notices_.pop_back();
+    emit noticesChanged();
+}
+
+void Session::clearNotices() {
+    notices_.clear();
+    emit noticesChanged();
 }
 
 void Session::setMusicOn(bool on) {

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <deque>
+#include <string>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -62,6 +64,13 @@ public:
     // window calls it once it has shown the day.
     void announceDay() { emit dayPassed(); }
 
+    // What the days brought ("Day 129: Empire Builder is finished."), the
+    // latest first, the last twenty kept. A new or opened game starts afresh.
+    static constexpr std::size_t kNoticesKept = 20;
+    void addNotices(double day, const std::vector<std::string>& notices);
+    const std::deque<QString>& notices() const { return notices_; }
+    void clearNotices();
+
     // The program's folder, ending in "/"; pictures and music are loaded from it.
     const QString& appPath() const { return appPath_; }
     QString assetPath(const QString& fileName) const { return appPath_ + fileName; }
@@ -117,6 +126,8 @@ signals:
     // A new game is being set up in place of the one played.
     void gameReset();
     void musicChanged(bool on);
+    // The notices changed; the latest is first.
+    void noticesChanged();
 
 private:
     static void bringToFront(QWidget* window);
@@ -129,6 +140,7 @@ private:
     std::unique_ptr<Preferences> preferences_;
     SavedGames savedGames_{*this};
     bool musicOn_ = true;
+    std::deque<QString> notices_;
     QString appPath_;
     QString saveFolder_;
     const WindowFactories* factories_ = nullptr;

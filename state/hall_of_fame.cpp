@@ -43,8 +43,9 @@ std::optional<HallEntry> readEntry(const json& j) {
     if (!company || !date || !cash || !day || !softtDisc || !freiner || won == j.end() || !won->is_boolean())
         return std::nullopt;
     if (company->get_ref<const std::string&>().size() > kMaxCompanyLength) return std::nullopt;
-    return HallEntry{company->get<std::string>(), cash->get<double>(),    day->get<double>(), won->get<bool>(),
-                     softtDisc->get<double>(),    freiner->get<double>(), date->get<std::string>()};
+    return HallEntry{
+        company->get<std::string>(), cash->get<double>(),    day->get<double>(),      won->get<bool>(),
+        softtDisc->get<double>(),    freiner->get<double>(), date->get<std::string>()};
 }
 
 }  // namespace
@@ -55,7 +56,8 @@ bool sameResult(const HallEntry& a, const HallEntry& b) {
 }
 
 std::vector<HallEntry> recordResult(std::vector<HallEntry> entries, const HallEntry& result, bool* added) {
-    const bool known = std::ranges::any_of(entries, [&](const HallEntry& e) { return sameResult(e, result); });
+    const bool known =
+        std::ranges::any_of(entries, [&](const HallEntry& e) { return sameResult(e, result); });
     if (added) *added = !known;
     if (!known) entries.push_back(result);
     sortBestFirst(entries);

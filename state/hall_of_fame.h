@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-
 namespace quarnel {
 
 // The file of the player's results, beside the saved games.
@@ -35,7 +34,8 @@ bool sameResult(const HallEntry& a, const HallEntry& b);
 // Adds the result unless the game is there already; the best by cash first
 // (the earlier of equal results first), at most kHallOfFameKept.
 // The entries are returned; `added` says whether it was new.
-std::vector<HallEntry> recordResult(std::vector<HallEntry> entries, const HallEntry& result, bool* added = nullptr);
+std::vector<HallEntry> recordResult(std::vector<HallEntry> entries, const HallEntry& result,
+                                    bool* added = nullptr);
 
 // The best results by cash, best first, at most `count`.
 std::vector<HallEntry> bestResults(std::vector<HallEntry> entries, std::size_t count = kHallOfFameShown);

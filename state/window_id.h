@@ -61,6 +61,7 @@ enum class WindowId {
     // The company's history
     FrmHistory,
     FrmHallOfFame,
+    FrmProducts,
     // The help page read inside the game
     FrmHelpViewer,
 };
@@ -116,6 +117,7 @@ inline constexpr WindowEntry kWindows[] = {
     {WindowId::FrmGetStats, "FrmGetStats"},
     {WindowId::FrmHistory, "FrmHistory"},
     {WindowId::FrmHallOfFame, "FrmHallOfFame"},
+    {WindowId::FrmProducts, "FrmProducts"},
     {WindowId::FrmHelpViewer, "FrmHelpViewer"},
 };
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-
 #include <string>
 #include <vector>
 
@@ -88,7 +87,8 @@ TEST(HallOfFame, ADamagedFileIsToldNotHalfRead) {
         const char* fault;
     } cases[] = {
         {"cut short", sound.substr(0, sound.size() / 2), "it is not complete JSON text"},
-        {"another file", R"({"format": "quarnelgame-save", "version": 1})", "it is not a Quarnel hall of fame"},
+        {"another file", R"({"format": "quarnelgame-save", "version": 1})",
+         "it is not a Quarnel hall of fame"},
         {"a newer version", R"({"format": "quarnelgame-hall-of-fame", "version": 9, "results": []})",
          "its version is missing or unknown"},
         {"no list", R"({"format": "quarnelgame-hall-of-fame", "version": 1})",

@@ -85,7 +85,8 @@ TEST(Notices, WhatTheDayBroughtIsNoticedOnItsDay) {
         c.before(s);
         ScriptedRandom random;
         const TickOutcome outcome = tick(s, random);
-        EXPECT_TRUE(has(outcome.notices, c.notice)) << (outcome.notices.empty() ? "none" : outcome.notices[0]);
+        EXPECT_TRUE(has(outcome.notices, c.notice))
+            << (outcome.notices.empty() ? "none" : outcome.notices[0]);
 
         // The same state a day earlier or later says nothing of it.
         GameState early = quietCompany();

@@ -135,11 +135,15 @@ TEST(GameClock, EveryCrossingOfPauseStatementAndFileDialogsEndsRunning) {
           {Step::PressP, false, kPlain},
           {Step::CloseStatement, true, kPlain}}},
         {"pause, then a cancelled save",
-         {{Step::PressP, false, kPaused}, {Step::SaveCancelled, false, kPaused}, {Step::PressP, true, kPlain}}},
+         {{Step::PressP, false, kPaused},
+          {Step::SaveCancelled, false, kPaused},
+          {Step::PressP, true, kPlain}}},
         {"open a game while the statement is open",
          {{Step::OpenStatement, false, kPlain}, {Step::OpenSavedGame, true, kPlain}}},
         {"open a game saved while paused",
-         {{Step::PressP, false, kPaused}, {Step::OpenSavedGame, false, kPaused}, {Step::PressP, true, kPlain}}},
+         {{Step::PressP, false, kPaused},
+          {Step::OpenSavedGame, false, kPaused},
+          {Step::PressP, true, kPlain}}},
         {"a speed while the statement is open",
          {{Step::OpenStatement, false, kPlain},
           {Step::ChooseFast, false, kPlain},
@@ -199,6 +203,7 @@ TEST(FrmHistory, OpenedBeforeTheDeskItStillFollowsTheDays) {
     auto* desk = new FrmMainGame(*t);
     t->adopt(desk);
     desk->show();
-    for (int day = 0; day < 3; ++day) QMetaObject::invokeMethod(desk->Timer1, "timeout", Qt::DirectConnection);
+    for (int day = 0; day < 3; ++day)
+        QMetaObject::invokeMethod(desk->Timer1, "timeout", Qt::DirectConnection);
     EXPECT_EQ(history->cashSeries->count(), 3);
 }

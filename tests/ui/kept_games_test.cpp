@@ -138,7 +138,8 @@ TEST(KeptGames, TheQuestionBeforeLeavingAndItsThreeAnswersOnEveryWayOut) {
             const QString other = g.otherGame();
             g.days(3);
             g.t.dialogs->answerSaveFirst(a.answer);
-            if (a.answer == SaveFirst::Save && !a.saveDialogCancelled) g.chosen.push_back(g.path("kept.json"));
+            if (a.answer == SaveFirst::Save && !a.saveDialogCancelled)
+                g.chosen.push_back(g.path("kept.json"));
             if (a.saveDialogCancelled) g.chosen.push_back(QString());
 
             const bool left = leave(g, way, other);
@@ -177,9 +178,9 @@ TEST(KeptGames, TheFileMenuInItsOrderWithItsShortcuts) {
     ASSERT_NE(file, nullptr);
     QStringList names;
     for (QAction* a : file->actions()) names << (a->isSeparator() ? "-" : a->objectName());
-    EXPECT_EQ(names, (QStringList{"mnuNewGame", "mnuTimeSpeed", "mnuEndGameAt", "mnuMusic", "mnuSendHighScore",
-                                  "mnuSaveGame", "mnuOpenGame", "mnuRecentGames", "mnuHallOfFame", "-",
-                                  "mnuExit"}));
+    EXPECT_EQ(names,
+              (QStringList{"mnuNewGame", "mnuTimeSpeed", "mnuEndGameAt", "mnuMusic", "mnuSendHighScore",
+                           "mnuSaveGame", "mnuOpenGame", "mnuRecentGames", "mnuHallOfFame", "-", "mnuExit"}));
     EXPECT_EQ(g.action("mnuNewGame")->shortcut(), QKeySequence("Ctrl+N"));
     EXPECT_EQ(g.action("mnuSaveGame")->shortcut(), QKeySequence("Ctrl+S"));
     EXPECT_EQ(g.action("mnuOpenGame")->shortcut(), QKeySequence("Ctrl+O"));
@@ -274,7 +275,8 @@ TEST(KeptGames, InterruptedWritesAreTidiedAtTheStart) {
     whole.state.nextMonthDay = 60;
     writeText(g.path("autosave.json.Ab12Cd"), "half a sa");
     writeText(g.path("halloffame.json.Zz99Yy"), "{");
-    writeText(g.path("autosave.next.json"), saveGameText(whole));  // the rotation stopped before its last step
+    writeText(g.path("autosave.next.json"),
+              saveGameText(whole));  // the rotation stopped before its last step
     g.t->savedGames().tidyUpInterruptedWrites();
     EXPECT_FALSE(QFile::exists(g.path("autosave.json.Ab12Cd")));
     EXPECT_FALSE(QFile::exists(g.path("halloffame.json.Zz99Yy")));

@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QStatusBar>
 #include <QTimer>
 #include <algorithm>
 
@@ -60,7 +61,8 @@ TEST(FrmMainGame, WindowAndLabels) {
     MainWindow m;
     EXPECT_EQ(m.w->objectName(), "FrmMainGame");
     EXPECT_EQ(m.w->windowTitle(), "Quarnel");
-    EXPECT_EQ(m.w->size(), QSize(484, 526));
+    // The desk's own 484 x 526, and the notices' line along its foot.
+    EXPECT_EQ(m.w->size(), QSize(484, 526 + m.w->statusBar()->sizeHint().height()));
     EXPECT_EQ(m.w->minimumSize(), m.w->maximumSize());
     EXPECT_TRUE(m.w->findChild<QLabel*>("Label2")->text().startsWith("This is the main menu for Quarnel."));
     EXPECT_EQ(m.w->findChild<QLabel*>("Label33")->text(), "Total Cash:");
@@ -228,10 +230,15 @@ TEST(FrmMainGame, MissingBitmapsLeaveTheBuiltInPicture) {
     EXPECT_EQ(shown(picture), builtIn);
 }
 
+// The texts read as the game has them; a mnemonic's "&" is no part of them.
+QString read(const QAction* a) {
+    return QString(a->text()).remove('&');
+}
+
 TEST(FrmMainGame, Menus) {
     MainWindow m;
     QStringList titles;
-    for (QAction* a : m.w->menuBar()->actions()) titles << a->text();
+    for (QAction* a : m.w->menuBar()->actions()) titles << read(a);
     EXPECT_EQ(titles,
               (QStringList{"File", "Hire", "Order/Train", "Commands", "Get Software For Business", "Help"}));
 
@@ -250,7 +257,7 @@ TEST(FrmMainGame, Menus) {
           "Order VP To", "Set Receptionist's Attitude", "Look At Tips", "Order Testers To"}},
         {"mnuCommands",
          {"Distribute Computer Apps", "Find Package Completion Date", "Get Employee Count", "Get Stats",
-          "Go Public", "View Statement", "Figure Out Budget", "Company History"}},
+          "Go Public", "View Statement", "Figure Out Budget", "Company History", "Products"}},
         {"mnuHelp", {"Contents", "About"}},
     };
     for (const auto& [name, entries] : menus) {
@@ -258,14 +265,14 @@ TEST(FrmMainGame, Menus) {
         ASSERT_NE(menu, nullptr) << name;
         QStringList shown;
         for (QAction* a : menu->actions()) {
-            shown << a->text();
+            shown << read(a);
             EXPECT_TRUE(a->isSeparator() || a->objectName().startsWith("mnu")) << a->text().toStdString();
         }
         EXPECT_EQ(shown, entries) << name;
     }
     auto* exit = m.w->findChild<QAction*>("mnuExit");
     ASSERT_NE(exit, nullptr);
-    EXPECT_EQ(exit->text(), "Exit");
+    EXPECT_EQ(read(exit), "Exit");
     auto* music = m.w->findChild<QAction*>("mnuMusic");
     ASSERT_NE(music, nullptr);
     EXPECT_TRUE(music->isCheckable());

@@ -135,6 +135,6 @@ TEST(WindowTable, EveryMenuEntryOpensItsWindow) {
         EXPECT_EQ(openWindows(), expectedAfterOpening(*id));
         ++entries;
     }
-    EXPECT_EQ(entries, 30);  // every entry that opens a window
+    EXPECT_EQ(entries, 31);  // every entry that opens a window
     closeOpenWindows();
 }
