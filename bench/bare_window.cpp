@@ -5,11 +5,11 @@
 #include <QMainWindow>
 #include <QMenuBar>
 
-#include "bench/first_paint.h"
+#include "app/first_paint.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    const quarnel::bench::QuitAtFirstPaint quit("bare");
+    const quarnel::QuitAtFirstPaint quit("bare");
     QMainWindow window;
     window.setObjectName("bare");
     window.setWindowTitle("Bare");

@@ -3,12 +3,12 @@
 
 #include <QApplication>
 
+#include "app/first_paint.h"
 #include "app/start_game.h"
-#include "bench/first_paint.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    const quarnel::bench::QuitAtFirstPaint quit("FrmMainGame");
+    const quarnel::QuitAtFirstPaint quit("FrmMainGame");
     const auto game = quarnel::startGame();
     return app.exec();
 }

@@ -6,13 +6,15 @@
 #include <QString>
 #include <QWidget>
 
-namespace quarnel::bench {
+namespace quarnel {
 
-// Ends the program once the first window of the given name has painted:
-// the moment the player first sees it.
+// Ends the program, with the given status, once the first window of the given
+// name has painted: the moment the player first sees it. The start-up
+// benchmark and the program's --quit-at-first-paint use it.
 class QuitAtFirstPaint : public QObject {
 public:
-    explicit QuitAtFirstPaint(QString windowName) : windowName_(std::move(windowName)) {
+    explicit QuitAtFirstPaint(QString windowName, int exitCode = 0)
+        : windowName_(std::move(windowName)), exitCode_(exitCode) {
         QCoreApplication::instance()->installEventFilter(this);
     }
 
@@ -20,12 +22,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && watched->isWidgetType() &&
             static_cast<QWidget*>(watched)->window()->objectName() == windowName_)
-            QCoreApplication::exit(0);  // after this paint has been done
+            QCoreApplication::exit(exitCode_);  // after this paint has been done
         return false;
     }
 
 private:
     QString windowName_;
+    int exitCode_;
 };
 
-}  // namespace quarnel::bench
+}  // namespace quarnel
