@@ -1,7 +1,8 @@
 // Draws the game's own pictures into a folder (assets/ by default):
-// the eight button bitmaps, the banner, the program icon and the two verdict
-// pictures. Built only on request (`cmake --build build --target make_art`)
-// and run once offscreen: QT_QPA_PLATFORM=offscreen build/make_art assets
+// the eight button bitmaps, the banner, the program icon (also in the
+// desktop's icon sizes, in icons/) and the two verdict pictures. Built only on
+// request (`cmake --build build --target make_art`) and run once offscreen:
+// QT_QPA_PLATFORM=offscreen build/make_art assets
 #include <QDir>
 #include <QFont>
 #include <QGuiApplication>
@@ -136,12 +137,14 @@ QImage banner() {
     return image;
 }
 
-// A gold "Q" on a blue tile.
-QImage icon() {
-    QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
+// A gold "Q" on a blue tile, drawn on a 64-pixel grid and scaled to the size
+// asked for, so every size is the same picture drawn afresh.
+QImage icon(int size = 64) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 64.0, size / 64.0);
     QLinearGradient tile(0, 0, 0, 64);
     tile.setColorAt(0, QColor(40, 90, 200));
     tile.setColorAt(1, QColor(10, 24, 80));
@@ -312,6 +315,9 @@ int main(int argc, char** argv) {
     }
     ok &= save(banner(), "banner.bmp");
     ok &= save(icon(), "icon.png");
+    // The desktop's icons, in the sizes of the hicolor theme the menus use.
+    QDir(folder).mkpath("icons");
+    for (int size : {48, 64, 128, 256}) ok &= save(icon(size), QString("icons/quarnelgame-%1.png").arg(size));
     ok &= save(youWin(), "YouWin.bmp");
     ok &= save(youLose(), "YouLose.bmp");
     return ok ? 0 : 1;
