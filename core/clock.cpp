@@ -150,8 +150,9 @@ MonthSettlement settleMonth(GameState& s) {
 
     for (int i = 0; i < kProjectSlots; ++i) {
         if (s.projName[i].empty()) continue;
-        s.projDemand[i] += s.marketers * 200 * (s.marketingBudget.num() / 10000);
-        s.projDemand[i] += s.receptionists * 50;
+        // In double, as all money is: head counts times 200 pass an int's range.
+        s.projDemand[i] += static_cast<double>(s.marketers) * 200 * (s.marketingBudget.num() / 10000);
+        s.projDemand[i] += static_cast<double>(s.receptionists) * 50;
     }
 
     s.cash.add(-s.monthlyCosts.num());

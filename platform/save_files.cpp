@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include "state/save_game.h"
+
 namespace quarnel {
 
 QString writeFileAtomically(const QString& path, const std::string& text) {
@@ -19,6 +21,12 @@ QString writeFileAtomically(const QString& path, const std::string& text) {
     }
     if (!file.commit()) return file.errorString();
     return {};
+}
+
+QString writeSavedGame(const QString& path, const SavedGame& game) {
+    const SaveWriteResult save = saveGameChecked(game);
+    if (!save.fault.empty()) return QString::fromStdString(save.fault);
+    return writeFileAtomically(path, save.text);
 }
 
 }  // namespace quarnel

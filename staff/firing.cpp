@@ -1,6 +1,9 @@
 #include "staff/firing.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
 
 #include "state/numbers.h"
 
@@ -37,9 +40,30 @@ std::span<const FireRow> fireRows() {
 }
 
 std::vector<std::string> fireListEntries(const GameState& state, StaffRole role) {
+    const int people = std::max(0, headCount(state, role));
     std::vector<std::string> entries;
-    for (int n = 0; n <= std::max(0, headCount(state, role)); ++n) entries.push_back(plainNumber(n));
-    return entries;
+    for (int n = 0; n <= std::min(people, kWholeFireList); ++n) entries.push_back(plainNumber(n));
+    if (people <= kWholeFireList) return entries;
+    // 200, 500, 1000, 2000, 5000, ... below the head count, then the head count.
+    for (double tens = 100;; tens *= 10) {
+        for (const double step : {2 * tens, 5 * tens, 10 * tens}) {
+            if (step >= people) {
+                entries.push_back(plainNumber(people));
+                return entries;
+            }
+            entries.push_back(plainNumber(step));
+        }
+    }
+}
+
+bool fireListTyped(const GameState& state, StaffRole role) {
+    return headCount(state, role) > kWholeFireList;
+}
+
+int firePeopleChosen(const std::string& entry) {
+    const std::optional<double> n = parseNumber(entry);
+    if (!n || *n < 0 || *n != std::floor(*n)) return 0;
+    return static_cast<int>(std::min(*n, static_cast<double>(std::numeric_limits<int>::max())));
 }
 
 WindowAfter fire(GameState& state, Dialogs& dialogs, Random& random, const FireOrder& order) {

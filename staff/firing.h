@@ -38,8 +38,19 @@ struct FireOrder {
     bool fireAdvisor = false;
 };
 
-// The entries of a role's list: "0", "1", ... up to its head count.
+// A role's list holds every number from 0 up to this many people.
+inline constexpr int kWholeFireList = 100;
+
+// The entries of a role's list: "0", "1", ... up to its head count. A larger
+// staff is not listed one by one: after kWholeFireList come round steps (200,
+// 500, 1000, 2000, 5000, ...) and the head count itself, and the player may
+// type any other number into the list (fireListTyped).
 std::vector<std::string> fireListEntries(const GameState& state, StaffRole role);
+bool fireListTyped(const GameState& state, StaffRole role);
+
+// The people an entry of a list, or a number typed into it, stands for; 0 for
+// a text that is not a whole number of 0 or more.
+int firePeopleChosen(const std::string& entry);
 
 // "OK": fires what was chosen, shows the message and closes. A number above
 // the head count fires only those employed.

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QIntValidator>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -33,6 +34,12 @@ FrmFire::FrmFire(Session& session, QWidget* parent) : QWidget(parent), session_(
         list->addItems(entries);
         list->setCurrentIndex(0);
         list->setMinimumContentsLength(4);
+        if (fireListTyped(session.state(), row.role)) {
+            // Too many people to list one by one: any number up to the head count may be typed.
+            list->setEditable(true);
+            list->setInsertPolicy(QComboBox::NoInsert);
+            list->setValidator(new QIntValidator(0, headCount(session.state(), row.role), list));
+        }
 
         auto* line = new QHBoxLayout;
         auto* fire = textLabel("Fire", this, QString("lblFire%1").arg(i));
@@ -69,7 +76,8 @@ FrmFire::FrmFire(Session& session, QWidget* parent) : QWidget(parent), session_(
 
 void FrmFire::fireThem() {
     FireOrder order;
-    for (std::size_t i = 0; i < lists_.size(); ++i) order.people[i] = std::max(0, lists_[i]->currentIndex());
+    for (std::size_t i = 0; i < lists_.size(); ++i)
+        order.people[i] = firePeopleChosen(lists_[i]->currentText().toStdString());
     order.fireVP = chkfirevp->isChecked();
     order.fireAdvisor = chkAdvisor->isChecked();
     actOn(fire(session_.state(), session_.dialogs(), session_.random(), order), this);

@@ -49,6 +49,9 @@ inline const std::string kNotEnoughOffices = "There are not enough offices to ac
 // The message for a count that is not a whole number from 1 to 32767.
 std::string badHeadCountMessage(StaffRole role);
 
+// The message for a hiring that would take a role past kMostOfOneKind people.
+std::string tooManyStaffMessage(StaffRole role);
+
 // "It will cost $S per year to get n programmers. Do you accept?"
 std::string hireQuestion(StaffRole role, double yearlyCost, const std::string& count);
 
@@ -59,9 +62,9 @@ struct HireOrder {
 };
 
 // "Hire Them!". Only an accepted hiring closes the window; every other outcome
-// (no office chosen, too few vacant offices, too little cash, the player says
-// No, a count that is not a whole number from 1 to 32767) leaves it open and
-// the staff as they were.
+// (no office chosen, too few vacant offices, more than kMostOfOneKind of the
+// role, too little cash, the player says No, a count that is not a whole
+// number from 1 to 32767) leaves it open and the staff as they were.
 WindowAfter hire(GameState& state, Dialogs& dialogs, Random& random, StaffRole role, const HireOrder& order);
 
 // The marketing budget a company gets with its first marketing hiring window.

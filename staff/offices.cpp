@@ -1,7 +1,6 @@
 #include "staff/offices.h"
 
 #include <cmath>
-#include <limits>
 #include <optional>
 
 #include "state/numbers.h"
@@ -26,12 +25,11 @@ constexpr OfficeKindInfo kKinds[] = {
 constexpr OfficeKind kProcessingOrder[] = {OfficeKind::Worst, OfficeKind::Fair, OfficeKind::Good,
                                            OfficeKind::Great};
 
-// A whole number of offices that still fits the count, or nothing.
-std::optional<int> officeQuantity(const std::string& text, int alreadyVacant) {
+// A whole number of offices, 0 or more, or nothing.
+std::optional<double> officeQuantity(const std::string& text) {
     const std::optional<double> q = parseNumber(text);
     if (!q || *q < 0 || *q != std::floor(*q)) return std::nullopt;
-    if (*q > std::numeric_limits<int>::max() - static_cast<double>(alreadyVacant)) return std::nullopt;
-    return static_cast<int>(*q);
+    return q;
 }
 
 }  // namespace
@@ -67,15 +65,24 @@ std::string badQuantityMessage(OfficeKind kind) {
            " offices you want as a whole number, 0 or more. Nothing more has been ordered.";
 }
 
+std::string tooManyOfficesMessage(OfficeKind kind) {
+    return "You cannot have more than " + plainNumber(kMostOfOneKind) + " vacant " +
+           std::string(officeKind(kind).name) + " offices. Nothing more has been ordered.";
+}
+
 WindowAfter buyOffices(GameState& state, Dialogs& dialogs, const OfficeOrder& order) {
     for (const OfficeKind kind : kProcessingOrder) {
         const OfficeRequest& request = order[static_cast<int>(kind)];
         if (!request.ticked) continue;
         const OfficeKindInfo& info = officeKind(kind);
 
-        const std::optional<int> quantity = officeQuantity(request.quantity, vacantOffices(state, kind));
+        const std::optional<double> quantity = officeQuantity(request.quantity);
         if (!quantity) {
             dialogs.message(badQuantityMessage(kind));
+            return WindowAfter::Stay;
+        }
+        if (*quantity > kMostOfOneKind - vacantOffices(state, kind)) {
+            dialogs.message(tooManyOfficesMessage(kind));
             return WindowAfter::Stay;
         }
         const double cost = *quantity * info.price;
@@ -85,7 +92,7 @@ WindowAfter buyOffices(GameState& state, Dialogs& dialogs, const OfficeOrder& or
         }
         appendStatement(state, std::string(info.statementText) + plainNumber(cost) + ")");
         state.cash.add(-cost);
-        vacantOffices(state, kind) += *quantity;
+        vacantOffices(state, kind) += static_cast<int>(*quantity);
     }
     dialogs.message(kThankYouForOrder);
     return WindowAfter::Close;

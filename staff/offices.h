@@ -44,6 +44,10 @@ inline const std::string kThankYouForOrder = "Thank you for your order!";
 // The message for a quantity box that does not hold a whole number of 0 or more.
 std::string badQuantityMessage(OfficeKind kind);
 
+// The message for an order that would leave more than kMostOfOneKind vacant
+// offices of the kind.
+std::string tooManyOfficesMessage(OfficeKind kind);
+
 // One line of the order form: its tick and what its quantity box holds.
 struct OfficeRequest {
     bool ticked = false;
@@ -54,8 +58,9 @@ struct OfficeRequest {
 using OfficeOrder = std::array<OfficeRequest, 4>;
 
 // "Order The Offices": the ticked kinds are bought from the worst up to the
-// great. A kind the cash cannot pay for, or whose quantity is not a whole
-// number of 0 or more, stops the order there with a message and the window
+// great. A kind the cash cannot pay for, whose quantity is not a whole number
+// of 0 or more, or that would pass kMostOfOneKind vacant offices, stops the
+// order there with a message and the window
 // stays open; the kinds bought before it stay bought. Otherwise the player is
 // thanked and the window closes.
 WindowAfter buyOffices(GameState& state, Dialogs& dialogs, const OfficeOrder& order);

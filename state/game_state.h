@@ -19,6 +19,14 @@ constexpr int kPlanSlots = 101;       // a competitor's release plan, 0 to 100
 // A new game ends after three game years unless the player sets another day.
 constexpr double kDefaultEndDay = 1095;
 
+// The most people of one role, and the most vacant offices of one kind, a
+// company can have. A hiring window takes at most 32,767 people at a time, so
+// this is some thirty full hirings of one role, whose salaries come to $25
+// billion a year or more. Hiring and the office order stop there, so every
+// game played can be saved and opened again, and sums of head counts stay far
+// inside an int.
+constexpr int kMostOfOneKind = 1'000'000;
+
 // The company's cash. The main window shows every change at once, so each
 // write tells the listener. The cash is always a finite number: a write that
 // is not one leaves it as it was.

@@ -9,6 +9,10 @@
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <set>
+#include <vector>
+
+#include "state/numbers.h"
 
 namespace quarnel {
 
@@ -17,9 +21,54 @@ namespace {
 using json = nlohmann::json;
 
 constexpr int kMaxNesting = 8;  // a saved game nests three deep
-constexpr std::size_t kMaxHistoryDays = 1'000'000;
 constexpr std::size_t kMaxRandomStateBytes = 16 * 1024;  // the generator's state is about 6 KB
 constexpr std::int64_t kNoLimit = std::numeric_limits<std::int32_t>::max();
+
+// The length of a UTF-8 text as a text box counts it, in UTF-16 units: one for
+// each character, two for those beyond U+FFFF (the four-byte ones).
+std::size_t textBoxLength(std::string_view text) {
+    std::size_t length = 0;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte & 0xC0) != 0x80) length += byte >= 0xF0 ? 2 : 1;
+    }
+    return length;
+}
+
+// Where the text stops being UTF-8: the offset of the first byte that does
+// not belong to a well-formed character (no overlong forms, no surrogates,
+// nothing past U+10FFFF), or nothing when it is UTF-8 throughout.
+std::optional<std::size_t> firstNonUtf8Byte(std::string_view text) {
+    const auto at = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const unsigned char b = at(i);
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t length = 0;
+        unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
+        if (b >= 0xC2 && b <= 0xDF) {
+            length = 2;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            length = 3;
+            if (b == 0xE0) low = 0xA0;   // overlong
+            if (b == 0xED) high = 0x9F;  // surrogates
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            length = 4;
+            if (b == 0xF0) low = 0x90;   // overlong
+            if (b == 0xF4) high = 0x8F;  // past U+10FFFF
+        } else {
+            return i;
+        }
+        if (i + 1 >= text.size() || at(i + 1) < low || at(i + 1) > high) return i;
+        for (std::size_t k = 2; k < length; ++k)
+            if (i + k >= text.size() || (at(i + k) & 0xC0) != 0x80) return i;
+        i += length;
+    }
+    return std::nullopt;
+}
 
 // Every value of the state under its name, for both the writer and the reader.
 // S is GameState or const GameState.
@@ -36,7 +85,7 @@ void visitState(V& v, S& s) {
     v.text("companyName", s.options.companyName);
 
     v.cash("cash", s.cash);
-    v.text("statementText", s.statementText);
+    v.log("statementText", s.statementText);
     v.maybe("totalSalaries", s.totalSalaries);
     v.maybe("marketingBudget", s.marketingBudget);
     v.maybe("monthlyCosts", s.monthlyCosts);
@@ -44,17 +93,17 @@ void visitState(V& v, S& s) {
     v.maybe("affiliateCost", s.affiliateCost);
     v.whole("budgetUntilDay", s.budgetUntilDay, -kNoLimit, kNoLimit);
 
-    v.whole("officesGreat", s.officesGreat, 0, kNoLimit);
-    v.whole("officesGood", s.officesGood, 0, kNoLimit);
-    v.whole("officesFair", s.officesFair, 0, kNoLimit);
-    v.whole("officesWorst", s.officesWorst, 0, kNoLimit);
-    v.whole("programmers", s.programmers, 0, kNoLimit);
-    v.whole("artists", s.artists, 0, kNoLimit);
-    v.whole("soundMakers", s.soundMakers, 0, kNoLimit);
-    v.whole("marketers", s.marketers, 0, kNoLimit);
-    v.whole("accountants", s.accountants, 0, kNoLimit);
-    v.whole("receptionists", s.receptionists, 0, kNoLimit);
-    v.whole("testers", s.testers, 0, kNoLimit);
+    v.whole("officesGreat", s.officesGreat, 0, kMostOfOneKind);
+    v.whole("officesGood", s.officesGood, 0, kMostOfOneKind);
+    v.whole("officesFair", s.officesFair, 0, kMostOfOneKind);
+    v.whole("officesWorst", s.officesWorst, 0, kMostOfOneKind);
+    v.whole("programmers", s.programmers, 0, kMostOfOneKind);
+    v.whole("artists", s.artists, 0, kMostOfOneKind);
+    v.whole("soundMakers", s.soundMakers, 0, kMostOfOneKind);
+    v.whole("marketers", s.marketers, 0, kMostOfOneKind);
+    v.whole("accountants", s.accountants, 0, kMostOfOneKind);
+    v.whole("receptionists", s.receptionists, 0, kMostOfOneKind);
+    v.whole("testers", s.testers, 0, kMostOfOneKind);
     v.flag("hasVP", s.hasVP);
     v.flag("hasAdvisor", s.hasAdvisor);
     v.flag("receptionistBlunt", s.receptionistBlunt);
@@ -128,6 +177,7 @@ struct Writer {
     void whole(const char* key, int v, std::int64_t, std::int64_t) { out[key] = v; }
     void flag(const char* key, bool v) { out[key] = v; }
     void text(const char* key, const std::string& v) { out[key] = v; }
+    void log(const char* key, const std::string& v) { out[key] = v; }
     void maybe(const char* key, const Maybe& v) { out[key] = maybeJson(v); }
     void cash(const char* key, const Cash& v) { out[key] = v.value(); }
 
@@ -231,12 +281,19 @@ struct Reader {
         return true;
     }
 
-    bool readText(const json& j, const std::string& name, std::string& out) {
+    bool readText(const json& j, const std::string& name, std::string& out,
+                  std::size_t longest = kMaxNameLength) {
         if (!j.is_string()) {
             fault = name + " must be a text";
             return false;
         }
-        out = j.get<std::string>();
+        const auto& text = j.get_ref<const std::string&>();
+        if (const std::size_t length = textBoxLength(text); length > longest) {
+            fault = name + " is " + std::to_string(length) + " characters long, longer than the " +
+                    std::to_string(longest) + " a name can have";
+            return false;
+        }
+        out = text;
         return true;
     }
 
@@ -251,6 +308,10 @@ struct Reader {
     }
     void text(const char* key, std::string& v) {
         if (const json* j = find(key)) readText(*j, quoted(key), v);
+    }
+    // The statement log has no length of its own: the file's size bounds it.
+    void log(const char* key, std::string& v) {
+        if (const json* j = find(key)) readText(*j, quoted(key), v, std::numeric_limits<std::size_t>::max());
     }
     void maybe(const char* key, Maybe& v) {
         if (const json* j = find(key)) readMaybe(*j, quoted(key), v);
@@ -344,8 +405,9 @@ std::optional<std::string> checkFormat(const json& root) {
     if (format == root.end() || !format->is_string() || format->get<std::string>() != kSaveFormat)
         return "it is not a saved Quarnel game";
     const auto version = root.find("version");
+    // A whole number from 1: 0 reads as unsigned, -1 as signed.
     if (version == root.end() || !version->is_number_integer() ||
-        (!version->is_number_unsigned() && version->get<std::int64_t>() < 1))
+        (version->is_number_unsigned() ? version->get<std::uint64_t>() < 1 : version->get<std::int64_t>() < 1))
         return "its version is missing or unknown";
     if (version->is_number_unsigned() && version->get<std::uint64_t>() > std::uint64_t(kSaveVersion))
         return "it was saved by a newer version of Quarnel (file version " + version->dump() +
@@ -367,6 +429,20 @@ std::optional<std::string> readPauseAndDraws(const json& root, SavedGame& game) 
     return std::nullopt;
 }
 
+// The clock goes on only from a whole day the game can reach, and settles the
+// month when the day comes to nextMonthDay: a fractional day, or a next month
+// already past or more than a month away, would never settle again.
+std::optional<std::string> dayFault(const GameState& s) {
+    const auto whole = [](double day) { return day == std::floor(day); };
+    if (!whole(s.currentDay) || s.currentDay < 0 || s.currentDay > kLastDay)
+        return "\"currentDay\" is " + plainNumber(s.currentDay) + ", not a whole day from 0 to " +
+               plainNumber(kLastDay);
+    if (!whole(s.nextMonthDay) || !(s.nextMonthDay > s.currentDay) || s.nextMonthDay > s.currentDay + 30)
+        return "\"nextMonthDay\" is " + plainNumber(s.nextMonthDay) + ", not a whole day after \"currentDay\" (" +
+               plainNumber(s.currentDay) + ") and at most 30 days later";
+    return std::nullopt;
+}
+
 SaveReadResult readGame(const json& root) {
     if (auto fault = checkFormat(root)) return failed(*fault);
 
@@ -376,6 +452,7 @@ SaveReadResult readGame(const json& root) {
     Reader reader{*state, {}};
     visitState(reader, game.state);
     if (!reader.fault.empty()) return failed(reader.fault);
+    if (auto fault = dayFault(game.state)) return failed(*fault);
 
     Reader settings{root, {}};
     settings.whole("dayInterval", game.dayInterval, 1, kNoLimit);
@@ -395,6 +472,7 @@ struct ValueCounter {
     void whole(const char*, int, std::int64_t, std::int64_t) { ++values; }
     void flag(const char*, bool) { ++values; }
     void text(const char*, const std::string&) { ++values; }
+    void log(const char*, const std::string&) { ++values; }
     void maybe(const char*, const Maybe&) { ++values; }
     void cash(const char*, const Cash&) { ++values; }
     template <class List>
@@ -411,7 +489,9 @@ std::size_t savedValueCount() {
     return counter.values;
 }
 
-std::string saveGameText(const SavedGame& game) {
+namespace {
+
+json saveJson(const SavedGame& game) {
     json state = json::object();
     Writer writer{state};
     visitState(writer, game.state);
@@ -422,22 +502,65 @@ std::string saveGameText(const SavedGame& game) {
                  {"music", game.musicOn},
                  {"paused", game.paused}};
     if (game.randomState) root["random"] = *game.randomState;
+    return root;
+}
+
+std::string dumped(const json& root) {
     // A text that is not UTF-8 (a name typed in another encoding) is kept
     // readable rather than refused.
-    return root.dump(1, '\t', false, json::error_handler_t::replace) + "\n";
+    std::string text = root.dump(1, '\t', false, json::error_handler_t::replace);
+    text += '\n';  // in place: a long game's text is not copied once more
+    return text;
+}
+
+}  // namespace
+
+std::string saveGameText(const SavedGame& game) {
+    return dumped(saveJson(game));
+}
+
+SaveWriteResult saveGameChecked(const SavedGame& game) {
+    const json root = saveJson(game);
+    // The reader's own checks, on the values about to be written; the game it
+    // reads is let go before the text is made.
+    if (const SaveReadResult check = readGame(root); !check.game)
+        return {{}, "a saved game cannot hold it (" + check.fault + ")"};
+    std::string text = dumped(root);
+    if (text.size() > kMaxSaveFileBytes)
+        return {{}, "it has grown larger than a saved game can be (" + std::to_string(text.size()) +
+                        " bytes, the most is " + std::to_string(kMaxSaveFileBytes) + ")"};
+    return {std::move(text), {}};
 }
 
 SaveReadResult readSaveGameText(std::string_view text) {
     if (text.size() > kMaxSaveFileBytes) return failed("it is larger than any saved game can be");
+    if (const auto bad = firstNonUtf8Byte(text))
+        return failed("it is not UTF-8 text (byte " + std::to_string(*bad) + " is not part of a UTF-8 character)");
     if (nestsTooDeep(text)) return failed("it is not a saved Quarnel game");
     json root;
+    // Each object's names so far, innermost last: a name given twice is refused,
+    // as either value could be the one meant.
+    std::vector<std::set<std::string>> names;
+    std::string twice;
+    const auto noName = [&](int, json::parse_event_t event, json& parsed) {
+        if (event == json::parse_event_t::object_start) {
+            names.emplace_back();
+        } else if (event == json::parse_event_t::object_end) {
+            names.pop_back();
+        } else if (event == json::parse_event_t::key && !names.empty() &&
+                   !names.back().insert(parsed.get<std::string>()).second && twice.empty()) {
+            twice = parsed.get<std::string>();
+        }
+        return true;
+    };
     try {
-        root = json::parse(text);
+        root = json::parse(text, noName);
     } catch (const json::parse_error& e) {
         return failed("it is not complete JSON text (fault at byte " + std::to_string(e.byte) + ")");
     } catch (const json::out_of_range&) {
         return failed("it holds a number too large for any value of a game");
     }
+    if (!twice.empty()) return failed("it gives \"" + twice + "\" twice");
     try {
         return readGame(root);
     } catch (const std::exception& e) {  // every value is checked first, so none is expected

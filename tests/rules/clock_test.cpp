@@ -349,3 +349,28 @@ TEST(DayClock, VerdictCarriesTheFiguresOfItsMomentOfTheDay) {
         EXPECT_EQ(s.cash.value(), c.cashAfter);
     }
 }
+
+// Head counts by the million raise demand without passing an int's range
+// (20,000,000 marketers times 200 would): the settlement counts in double.
+TEST(MonthlySettlement, LargeStaffsRaiseDemandWithoutOverflow) {
+    const struct {
+        int marketers, receptionists;
+        double budget, raise;
+    } cases[] = {
+        {20'000'000, 0, 10000, 4e9},
+        {2'147'483'647, 0, 10000, 2147483647.0 * 200},
+        {0, 50'000'000, 0, 2.5e9},
+        {kMostOfOneKind, kMostOfOneKind, 30000, 6e8 + 5e7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.marketers);
+        GameState s = startedGame(1e12);
+        s.currentDay = 30;
+        s.marketers = c.marketers;
+        s.receptionists = c.receptionists;
+        s.marketingBudget = c.budget;
+        s.projName[0] = "Word Wizard";
+        settleMonth(s);
+        EXPECT_EQ(s.projDemand[0], c.raise);
+    }
+}

@@ -179,3 +179,64 @@ TEST(Firing, ListsRunFromZeroToTheHeadCount) {
     EXPECT_EQ(fireListEntries(s, StaffRole::Tester), (std::vector<std::string>{"0", "1", "2", "3"}));
     EXPECT_EQ(fireListEntries(s, StaffRole::Programmer), std::vector<std::string>{"0"});
 }
+
+// A large staff is not listed one person at a time (three million testers
+// made three million entries): every number up to kWholeFireList, then round
+// steps and the head count, and the list takes typed numbers.
+TEST(Firing, LargeStaffsGetShortListsThatTakeTypedNumbers) {
+    const auto upTo = [](int last) {
+        std::vector<std::string> entries;
+        for (int n = 0; n <= last; ++n) entries.push_back(std::to_string(n));
+        return entries;
+    };
+    const auto with = [](std::vector<std::string> entries, std::initializer_list<const char*> more) {
+        entries.insert(entries.end(), more.begin(), more.end());
+        return entries;
+    };
+    const struct {
+        int people;
+        std::vector<std::string> entries;
+        bool typed;
+    } cases[] = {
+        {0, {"0"}, false},
+        {100, upTo(100), false},
+        {101, with(upTo(100), {"101"}), true},
+        {200, with(upTo(100), {"200"}), true},
+        {1234, with(upTo(100), {"200", "500", "1000", "1234"}), true},
+        {3'000'000,
+         with(upTo(100), {"200", "500", "1000", "2000", "5000", "10000", "20000", "50000", "100000", "200000",
+                          "500000", "1000000", "2000000", "3000000"}),
+         true},
+        {2'147'483'647,
+         with(upTo(100), {"200", "500", "1000", "2000", "5000", "10000", "20000", "50000", "100000", "200000",
+                          "500000", "1000000", "2000000", "5000000", "10000000", "20000000", "50000000",
+                          "100000000", "200000000", "500000000", "1000000000", "2000000000", "2147483647"}),
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.people);
+        GameState s;
+        s.testers = c.people;
+        EXPECT_EQ(fireListEntries(s, StaffRole::Tester), c.entries);
+        EXPECT_EQ(fireListTyped(s, StaffRole::Tester), c.typed);
+    }
+}
+
+TEST(Firing, EntriesAndTypedNumbersStandForThatManyPeople) {
+    const std::pair<const char*, int> cases[] = {
+        {"0", 0}, {"7", 7}, {"1234567", 1234567}, {"", 0}, {"-3", 0}, {"2.5", 0}, {"many", 0},
+        {"99999999999", 2147483647},
+    };
+    for (const auto& [text, people] : cases) EXPECT_EQ(firePeopleChosen(text), people) << text;
+
+    // Typed into a large staff's list, and more than are employed fires only those.
+    GameState s;
+    s.testers = 3'000'000;
+    s.totalSalaries = 3e11;
+    ScriptedDialogs dialogs;
+    ScriptedRandom random;
+    FireOrder order;
+    order.people[kTesters] = firePeopleChosen("1234567");
+    fire(s, dialogs, random, order);
+    EXPECT_EQ(s.testers, 3'000'000 - 1'234'567);
+}

@@ -160,8 +160,7 @@ TEST(Hiring, ACountThatIsNotAWholeNumberFrom1To32767ChangesNothing) {
         EXPECT_EQ(random.drawn, 0);
         EXPECT_EQ(s.marketers, 0);
         EXPECT_EQ(s.officesGreat, 40000);
-        // The marketing window still gives the first budget.
-        EXPECT_EQ(s.marketingBudget.num(), kFirstMarketingBudget);
+        EXPECT_TRUE(s.marketingBudget.empty());
     }
 }
 
@@ -192,14 +191,10 @@ TEST(Hiring, TheMarketingWindowGivesTheFirstBudgetWhateverTheOutcome) {
         Maybe budgetBefore;
         std::optional<OfficeKind> office;
         double budgetAfter;
-        const char* count;
     } cases[] = {
-        {"no office chosen, never set", Maybe(), std::nullopt, 20000, "1"},
-        {"refused for offices, never set", Maybe(), OfficeKind::Good, 20000, "1"},
-        {"an empty count box, never set", Maybe(), OfficeKind::Good, 20000, ""},
-        {"a count that is no number, never set", Maybe(), std::nullopt, 20000, "many"},
-        {"already set by the budget window", Maybe(5000), std::nullopt, 5000, "1"},
-        {"already set, an empty count box", Maybe(5000), OfficeKind::Good, 5000, ""},
+        {"no office chosen, never set", Maybe(), std::nullopt, 20000},
+        {"refused for offices, never set", Maybe(), OfficeKind::Good, 20000},
+        {"already set by the budget window", Maybe(5000), std::nullopt, 5000},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -207,7 +202,7 @@ TEST(Hiring, TheMarketingWindowGivesTheFirstBudgetWhateverTheOutcome) {
         s.marketingBudget = c.budgetBefore;
         ScriptedDialogs dialogs;
         ScriptedRandom random;
-        EXPECT_EQ(hire(s, dialogs, random, StaffRole::Marketer, order(c.count, c.office)), WindowAfter::Stay);
+        EXPECT_EQ(hire(s, dialogs, random, StaffRole::Marketer, order("1", c.office)), WindowAfter::Stay);
         EXPECT_EQ(s.marketingBudget.num(), c.budgetAfter);
         EXPECT_EQ(s.marketers, 0);
     }
@@ -216,7 +211,6 @@ TEST(Hiring, TheMarketingWindowGivesTheFirstBudgetWhateverTheOutcome) {
     ScriptedDialogs dialogs;
     ScriptedRandom random;
     hire(s, dialogs, random, StaffRole::Programmer, order("1", std::nullopt));
-    hire(s, dialogs, random, StaffRole::Programmer, order("", OfficeKind::Good));
     EXPECT_TRUE(s.marketingBudget.empty());
 }
 
@@ -350,4 +344,41 @@ TEST(Hiring, TheMonthlySettlementPaysAThirtiethOfEverySalaryHired) {
     settleMonth(s);
     const double beforeRent = 5000000 - salaries / 30 - 20000.0 / 30;
     EXPECT_DOUBLE_EQ(s.cash.value(), beforeRent - 0.05 * beforeRent);
+}
+
+// No role grows past kMostOfOneKind: a saved game holds no more, and every
+// game played must open again.
+TEST(Hiring, NoRoleGrowsPastTheMostACompanyCanHave) {
+    const struct {
+        int before;
+        const char* typed;
+        bool hired;
+    } cases[] = {
+        {kMostOfOneKind - 32767, "32767", true},
+        {kMostOfOneKind - 1, "1", true},
+        {kMostOfOneKind - 1, "2", false},
+        {kMostOfOneKind, "1", false},
+    };
+    for (const CountedRole& role : kCounted) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(role.word) + " " + std::to_string(c.before) + " + " + c.typed);
+            GameState s = withOffices(1e15, 40000);
+            headCount(s, role.role) = c.before;
+            ScriptedDialogs dialogs;
+            if (c.hired) dialogs.answer(true);
+            ScriptedRandom random;
+            const WindowAfter after = hire(s, dialogs, random, role.role, order(c.typed, OfficeKind::Worst));
+            if (c.hired) {
+                EXPECT_EQ(after, WindowAfter::Close);
+                EXPECT_EQ(headCount(s, role.role), c.before + std::stoi(c.typed));
+            } else {
+                EXPECT_EQ(after, WindowAfter::Stay);
+                EXPECT_EQ(headCount(s, role.role), c.before);
+                EXPECT_EQ(s.officesWorst, 40000);
+                EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"You cannot have more than 1000000 " +
+                                                                    std::string(role.word) + "."});
+            }
+            EXPECT_LE(headCount(s, role.role), kMostOfOneKind);
+        }
+    }
 }

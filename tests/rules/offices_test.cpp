@@ -154,7 +154,7 @@ TEST(Offices, Orders) {
          1e15,
          {0, 0, 0, 0},
          "",
-         badQuantityMessage(OfficeKind::Worst)},
+         tooManyOfficesMessage(OfficeKind::Worst)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -185,4 +185,35 @@ TEST(Offices, VacanciesAddToThoseAlreadyOwned) {
     buyOffices(s, dialogs, orderOf({{OfficeKind::Good, "1"}}));
     EXPECT_EQ(s.officesGood, 3);
     EXPECT_EQ(alreadyText(s, OfficeKind::Good), "Already have: 3");
+}
+
+// Vacant offices stop at kMostOfOneKind of each kind, as a saved game holds no more.
+TEST(Offices, NoKindGrowsPastTheMostACompanyCanHave) {
+    const struct {
+        int before;
+        const char* quantity;
+        bool bought;
+    } cases[] = {
+        {0, "1000000", true},
+        {999'999, "1", true},
+        {999'999, "2", false},
+        {1'000'000, "1", false},
+        {2, "2147483646", false},
+        {0, "3000000000", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.before) + " + " + c.quantity);
+        GameState s;
+        s.cash.set(1e16);
+        s.officesFair = c.before;
+        ScriptedDialogs dialogs;
+        const WindowAfter after = buyOffices(s, dialogs, orderOf({{OfficeKind::Fair, c.quantity}}));
+        EXPECT_EQ(after, c.bought ? WindowAfter::Close : WindowAfter::Stay);
+        EXPECT_EQ(s.officesFair, c.bought ? c.before + std::stoi(c.quantity) : c.before);
+        EXPECT_EQ(s.cash.value(), c.bought ? 1e16 - 4500 * std::stod(c.quantity) : 1e16);
+        EXPECT_EQ(dialogs.texts(),
+                  std::vector<std::string>{c.bought ? kThankYouForOrder
+                                                    : "You cannot have more than 1000000 vacant fairly good "
+                                                      "offices. Nothing more has been ordered."});
+    }
 }

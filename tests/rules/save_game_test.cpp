@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <random>
@@ -122,6 +123,12 @@ TEST(SaveGame, CashKeepsEveryDigit) {
 
 namespace {
 
+std::string repeated(const std::string& piece, std::size_t times) {
+    std::string text;
+    for (std::size_t i = 0; i < times; ++i) text += piece;
+    return text;
+}
+
 // The text of the rich game with one piece replaced.
 std::string richWith(const std::string& from, const std::string& to) {
     std::string text = saveGameText(richGame());
@@ -166,11 +173,115 @@ TEST(SaveGame, BrokenFilesNameTheirFault) {
         {richWith("\"music\": false", "\"music\": \"off\""), "\"music\" must be true or false"},
         {richWith("\"history\": [", "\"history\": [[1, 2],"),
          "\"history\" entry 0 must be a list of 5 values"},
+        // A game the clock could never settle again, or that no play reaches.
+        {richWith("\"currentDay\": 40.0", "\"currentDay\": 29.5"),
+         "\"currentDay\" is 29.5, not a whole day from 0 to 1000000"},
+        {richWith("\"currentDay\": 40.0", "\"currentDay\": 1e16"),
+         "\"currentDay\" is 10000000000000000, not a whole day from 0 to 1000000"},
+        {richWith("\"currentDay\": 40.0", "\"currentDay\": -1"), "\"currentDay\" is -1, not a whole day"},
+        {richWith("\"nextMonthDay\": 60.0", "\"nextMonthDay\": 20"),
+         "\"nextMonthDay\" is 20, not a whole day after \"currentDay\" (40) and at most 30 days later"},
+        {richWith("\"nextMonthDay\": 60.0", "\"nextMonthDay\": 40"), "\"nextMonthDay\" is 40, not a whole day"},
+        {richWith("\"nextMonthDay\": 60.0", "\"nextMonthDay\": 71"), "\"nextMonthDay\" is 71, not a whole day"},
+        {richWith("\"nextMonthDay\": 60.0", "\"nextMonthDay\": 60.5"), "\"nextMonthDay\" is 60.5, not a whole day"},
+        // Counts no hiring or office order reaches.
+        {richWith("\"programmers\": 2", "\"programmers\": 2147483647"),
+         "\"programmers\" is 2147483647, outside 0 to 1000000"},
+        {richWith("\"testers\": 1", "\"testers\": 3000000"), "\"testers\" is 3000000, outside 0 to 1000000"},
+        {richWith("\"marketers\": 0", "\"marketers\": 20000000"), "\"marketers\" is 20000000, outside 0 to 1000000"},
+        {richWith("\"officesGood\": 3", "\"officesGood\": 1000001"), "\"officesGood\" is 1000001, outside 0 to 1000000"},
+        {richWith("\"companyName\": \"Zörk & Sons\"", "\"companyName\": \"" + std::string(32768, 'x') + "\""),
+         "\"companyName\" is 32768 characters long, longer than the 32767 a name can have"},
+        // Four bytes in UTF-8, two characters in a text box.
+        {richWith("\"projName\": [\n\t\t\t\"Ledgerly\"", "\"projName\": [\n\t\t\t\"" + repeated("\U0001F600", 16384) + "\""),
+         "\"projName\" entry 0 is 32768 characters long"},
+        {richWith("\"version\": 1", "\"version\": 0"), "its version is missing or unknown"},
+        {richWith("\"version\": 1", "\"version\": -1"), "its version is missing or unknown"},
+        {richWith("\"cash\": 123456.78", "\"cash\": 5, \"cash\": 123456.78"), "it gives \"cash\" twice"},
+        {richWith("\"music\": false", "\"music\": true, \"music\": false"), "it gives \"music\" twice"},
+        {richWith("Zörk", "Z\xF6rk"), "it is not UTF-8 text (byte "},
+        {richWith("Zörk", "Z\xC3"), "it is not UTF-8 text (byte "},
+        {richWith("Zörk", "Z\xC0\xAFrk"), "it is not UTF-8 text (byte "},       // an overlong "/"
+        {richWith("Zörk", "Z\xED\xA0\x80rk"), "it is not UTF-8 text (byte "},  // a lone surrogate
+        {richWith("Zörk", "Z\xF4\x90\x80\x80rk"), "it is not UTF-8 text (byte "},  // past U+10FFFF
     };
     for (const auto& c : cases) {
         const SaveReadResult r = readSaveGameText(c.text);
         EXPECT_FALSE(r.game.has_value()) << c.fault;
         EXPECT_EQ(r.fault.rfind(c.fault, 0), 0u) << "got: " << r.fault;
+    }
+}
+
+// The edges of every bound are games the reader takes and the writer writes again.
+TEST(SaveGame, TheBoundsThemselvesAreAccepted) {
+    const struct {
+        const char* what;
+        void (*change)(SavedGame&);
+    } cases[] = {
+        {"the last day, its month settling 30 days on",
+         [](SavedGame& g) {
+             g.state.currentDay = kLastDay;
+             g.state.nextMonthDay = kLastDay + 30;
+         }},
+        {"the month settling tomorrow", [](SavedGame& g) { g.state.nextMonthDay = g.state.currentDay + 1; }},
+        {"a new game's first day", [](SavedGame& g) { g.state = GameState{}; }},
+        {"as many of each as a company can have",
+         [](SavedGame& g) {
+             g.state.programmers = g.state.testers = g.state.marketers = kMostOfOneKind;
+             g.state.officesWorst = kMostOfOneKind;
+         }},
+        {"the longest name", [](SavedGame& g) { g.state.options.companyName = std::string(32767, 'n'); }},
+        {"the longest name, with characters beyond U+FFFF",
+         [](SavedGame& g) { g.state.projName[0] = repeated("\U0001F600", 16383) + "x"; }},
+        {"a statement log longer than any name",
+         [](SavedGame& g) { g.state.statementText = std::string(100000, 's'); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SavedGame game = richGame();
+        c.change(game);
+        const SaveWriteResult written = saveGameChecked(game);
+        EXPECT_EQ(written.fault, "");
+        EXPECT_EQ(written.text, saveGameText(game));
+        const SaveReadResult back = readSaveGameText(written.text);
+        EXPECT_EQ(back.fault, "");
+        EXPECT_EQ(saveGameText(back.game.value_or(SavedGame{})), written.text);
+    }
+}
+
+// A game the reader would refuse is never written: saving it is refused with
+// the reason, so no file is made that the game cannot open again.
+TEST(SaveGame, TheWriterRefusesWhatTheReaderWouldRefuse) {
+    const struct {
+        const char* what;
+        void (*change)(SavedGame&);
+        std::string fault;
+    } cases[] = {
+        {"a day past the last a saved game holds",
+         [](SavedGame& g) {
+             g.state.currentDay = kLastDay + 1;
+             g.state.nextMonthDay = kLastDay + 2;
+         },
+         "a saved game cannot hold it (\"currentDay\" is 1000001, not a whole day from 0 to 1000000)"},
+        {"more days of history than a saved game holds",
+         [](SavedGame& g) { g.state.history.assign(kMaxHistoryDays + 1, DayRecord{}); },
+         "a saved game cannot hold it (\"history\" must be a list of at most 1000000 days)"},
+        {"a statement log that makes the file larger than any saved game",
+         [](SavedGame& g) { g.state.statementText.assign(kMaxSaveFileBytes, 's'); },
+         "it has grown larger than a saved game can be ("},
+        {"a value that is not a number",
+         [](SavedGame& g) { g.state.projDemand[3] = std::nan(""); },
+         "a saved game cannot hold it (\"projDemand\" entry 3 must be a finite number)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SavedGame game = richGame();
+        c.change(game);
+        // What the plain writer makes of it, the reader refuses.
+        EXPECT_FALSE(readSaveGameText(saveGameText(game)).game.has_value());
+        const SaveWriteResult written = saveGameChecked(game);
+        EXPECT_EQ(written.fault.rfind(c.fault, 0), 0u) << written.fault;
+        EXPECT_EQ(written.text, "");
     }
 }
 

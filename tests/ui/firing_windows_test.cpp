@@ -70,3 +70,26 @@ TEST(FrmFire, CancelFiresNobody) {
     EXPECT_EQ(t.state().marketers, 2);
     EXPECT_TRUE(t.dialogs->shown.empty());
 }
+
+// Three million testers made a list of three million entries, seconds and
+// hundreds of megabytes to open: the list is short, and takes a typed number.
+TEST(FrmFire, ALargeStaffGetsAShortListThatTakesTypedNumbers) {
+    test::TestSession t;
+    t.state().testers = 3'000'000;
+    t.state().programmers = 100;
+    t.state().totalSalaries = 3e11;
+    auto* w = t->show<FrmFire>(WindowId::FrmFire);
+    EXPECT_EQ(w->cbotesters->count(), 101 + 14);
+    EXPECT_EQ(w->cbotesters->itemText(w->cbotesters->count() - 1), "3000000");
+    EXPECT_TRUE(w->cbotesters->isEditable());
+    EXPECT_EQ(w->cbotesters->currentText(), "0");
+    // A hundred are still listed one by one, as before.
+    EXPECT_EQ(w->cboprogrammers->count(), 101);
+    EXPECT_FALSE(w->cboprogrammers->isEditable());
+
+    w->cbotesters->setEditText("1234567");
+    w->cboprogrammers->setCurrentIndex(40);
+    w->Command1->click();
+    EXPECT_EQ(t.state().testers, 3'000'000 - 1'234'567);
+    EXPECT_EQ(t.state().programmers, 60);
+}

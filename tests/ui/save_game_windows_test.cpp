@@ -183,6 +183,7 @@ TEST(SaveGameWindows, TheSetUpWindowOpensASavedGameStraightAway) {
     };
     SavedGame saved;
     saved.state.currentDay = 77;
+    saved.state.nextMonthDay = 90;
     saved.state.cash.set(4321.5);
     saved.state.options.companyName = "Kept";
     saved.dayInterval = 200;
@@ -351,4 +352,31 @@ TEST(FrmHistory, DrawsTheDaysAndFollowsTheClock) {
     EXPECT_EQ(h->cashSeries->count(), 11);
     EXPECT_EQ(h->sharePriceSeries->count(), 1);
     EXPECT_FALSE(h->chtSharePrice->isHidden());
+}
+
+// A statement log larger than a saved game can be: the file would never open
+// again, so neither Save Game... nor the autosave writes it.
+TEST(SaveGameWindows, AGameTooLargeToOpenAgainIsNotSaved) {
+    test::TestSession t;
+    QTemporaryDir folder;
+    t->setSaveFolder(folder.path());
+    const QString path = folder.filePath("big.json");
+    writeText(path, "the old game");
+    t.state().currentDay = 10;
+    t.state().statementText.assign(kMaxSaveFileBytes, 's');
+
+    EXPECT_FALSE(t->savedGames().saveTo(path));
+    ASSERT_EQ(t.dialogs->shown.size(), 1u);
+    EXPECT_EQ(t.dialogs->shown[0].text.rfind("The game could not be saved to \"" + QDir::toNativeSeparators(path).toStdString() +
+                                                 "\": it has grown larger than a saved game can be (",
+                                             0),
+              0u)
+        << t.dialogs->shown[0].text;
+    EXPECT_EQ(fileText(path), "the old game");
+
+    t.dialogs->clear();
+    t->savedGames().autosave();
+    ASSERT_EQ(t.dialogs->shown.size(), 1u);
+    EXPECT_NE(t.dialogs->shown[0].text.find("it has grown larger than a saved game can be"), std::string::npos);
+    EXPECT_FALSE(QFile::exists(t->savedGames().autosavePath()));
 }
