@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +18,7 @@
 #include "platform/form_parts.h"
 #include "platform/session.h"
 #include "platform/window_look.h"
+#include "state/file_kind.h"
 #include "state/numbers.h"
 
 namespace quarnel {
@@ -170,6 +173,13 @@ void FrmStartUp::findLogo() {
 
 void FrmStartUp::chooseLogo(const QString& fileName) {
     if (fileName.isEmpty()) return;
+    // Reading a named pipe or a device could wait for ever: only a file is opened.
+    if (const auto kind = notARegularFile(QFile::encodeName(fileName).toStdString())) {
+        session_.dialogs().message("The logo \"" + QDir::toNativeSeparators(fileName).toStdString() +
+                                       "\" cannot be used: it is " + *kind + ", not a picture file.",
+                                   MessageIcon::Warning);
+        return;
+    }
     const QPixmap picture(fileName);
     // Only a picture becomes the logo, so the game shows the logo this preview shows.
     if (picture.isNull()) return;

@@ -12,6 +12,7 @@
 #include <set>
 #include <vector>
 
+#include "state/file_kind.h"
 #include "state/numbers.h"
 
 namespace quarnel {
@@ -569,6 +570,8 @@ SaveReadResult readSaveGameText(std::string_view text) {
 }
 
 SaveReadResult readSaveGameFile(const std::string& path) {
+    // Looked at before opening: opening a named pipe or a device can wait forever.
+    if (const auto kind = notARegularFile(path)) return failed("it is " + *kind + ", not a file");
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return failed(std::string("it cannot be read (") + std::strerror(errno) + ")");
     const std::streamoff size = in.tellg();

@@ -62,7 +62,8 @@ struct SaveReadResult {
 // from 0 to kLastDay, with the next settlement after it and at most 30 days
 // later; staff and offices number at most kMostOfOneKind each.
 SaveReadResult readSaveGameText(std::string_view text);
-// The same from a file, which is not read when larger than kMaxSaveFileBytes.
+// The same from a file, which is not read when larger than kMaxSaveFileBytes,
+// nor opened when it is not a regular file (a folder, a named pipe, a device).
 SaveReadResult readSaveGameFile(const std::string& path);
 
 // The message for a file that could not be opened.

@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <future>
 #include <random>
 #include <string>
 
@@ -307,6 +314,39 @@ TEST(SaveGame, FilesAreReadWithinABound) {
     }
     EXPECT_EQ(readSaveGameFile(path).fault.rfind("it is larger than any saved game can be", 0), 0u);
     std::remove(path.c_str());
+}
+
+// A folder, a named pipe or a device is refused for what it is, and never
+// opened: reading a named pipe would wait for a writer for ever.
+TEST(SaveGame, OnlyRegularFilesAreRead) {
+    const std::string folder = testing::TempDir() + "quarnel_not_files";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder + "/a folder.json");
+    const std::string pipe = folder + "/pipe.json";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const struct {
+        std::string path;
+        std::string fault;
+    } cases[] = {
+        {folder + "/a folder.json", "it is a folder, not a file"},
+        {pipe, "it is a named pipe, not a file"},
+        {"/dev/null", "it is a device, not a file"},
+        {"/dev/zero", "it is a device, not a file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        auto reading = std::async(std::launch::async, [&] { return readSaveGameFile(c.path); });
+        if (reading.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+            ADD_FAILURE() << "still reading after 5 seconds";
+            // A writer that comes and goes lets a waiting reader of the pipe go on.
+            const int end = open(c.path.c_str(), O_WRONLY | O_NONBLOCK);
+            if (end >= 0) close(end);
+        }
+        const SaveReadResult r = reading.get();
+        EXPECT_FALSE(r.game.has_value());
+        EXPECT_EQ(r.fault, c.fault);
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST(SaveGame, RestoringKeepsTheCashListener) {
