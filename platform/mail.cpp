@@ -2,12 +2,15 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
 #include <memory>
 #include <optional>
+
+#include "platform/program_path.h"
 
 namespace quarnel {
 
@@ -31,9 +34,13 @@ MailProgram::Result howItEnded(int exitCode, QProcess::ExitStatus status) {
 MailProgram::MailProgram() : fallbackFolders_{"/usr/sbin", "/usr/lib"} {}
 
 QString MailProgram::locate() const {
-    QString found = QStandardPaths::findExecutable("sendmail");
-    if (found.isEmpty() && !fallbackFolders_.isEmpty())
-        found = QStandardPaths::findExecutable("sendmail", fallbackFolders_);
+    // Never a sendmail in the folder the game was started from, through a "."
+    // or an empty entry of the PATH.
+    QString found = findOnPath("sendmail");
+    QStringList fallback;
+    for (const QString& folder : fallbackFolders_)
+        if (QDir::isAbsolutePath(folder)) fallback << folder;
+    if (found.isEmpty() && !fallback.isEmpty()) found = QStandardPaths::findExecutable("sendmail", fallback);
     return found;
 }
 

@@ -11,8 +11,9 @@ namespace quarnel {
 
 // Sends a finished mail through the system's mail program, `sendmail -t -i`,
 // which reads the recipients from the message's own headers. The program is
-// looked for on the PATH, then in the fallback folders. It is started directly,
-// never through a shell, and gets the message on its standard input.
+// looked for in the absolute folders of the PATH (never through a "." or an
+// empty entry), then in the fallback folders. It is started directly, never
+// through a shell, and gets the message on its standard input.
 // The program runs alongside the game: nothing waits for it on its own.
 class MailProgram {
 public:

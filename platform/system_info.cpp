@@ -1,22 +1,12 @@
 #include "platform/system_info.h"
 
+#include "platform/program_path.h"
+
 #include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
 
 namespace quarnel {
-
-namespace {
-
-QStringList absoluteFolders(const QString& path) {
-    QStringList folders;
-    for (const QString& folder : path.split(QDir::listSeparator(), Qt::SkipEmptyParts)) {
-        if (QDir::isAbsolutePath(folder)) folders << folder;
-    }
-    return folders;
-}
-
-}  // namespace
 
 const QStringList& SystemInfoLauncher::knownTools() {
     static const QStringList tools{

@@ -153,3 +153,45 @@ TEST(MailProgram, AHangingProgramIsStoppedAtItsTime) {
     EXPECT_FALSE(result.sent);
     EXPECT_EQ(result.problem, "the mail program did not finish in time");
 }
+
+// Like the system-information tool, the mail program is taken only from
+// absolute folders: never a sendmail in the folder the game was started from,
+// through a "." or an empty entry of the PATH or a relative fallback folder.
+TEST(MailProgram, NeverTheSendmailOfTheCurrentFolder) {
+    FakeSendmail here;
+    QTemporaryDir empty;
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(here.folder()));
+    const QByteArray emptyFolder = QFile::encodeName(empty.path());
+    const struct {
+        QByteArray path;
+        QStringList fallback;
+    } cases[] = {
+        {".", {}},
+        {"./", {}},
+        {"." + QByteArray(":") + emptyFolder, {}},
+        {":" + emptyFolder, {}},
+        {emptyFolder + ":", {}},
+        {emptyFolder + "::" + emptyFolder, {}},
+        {emptyFolder, {"."}},
+        {emptyFolder, {""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString() + " then " + c.fallback.join(",").toStdString());
+        PathGuard path(c.path);
+        MailProgram mail;
+        mail.setFallbackFolders(c.fallback);
+        EXPECT_EQ(mail.locate(), "");
+        EXPECT_EQ(mail.send("To: x@example.org\n\nhi\n").problem,
+                  "no mail program (sendmail) was found on this computer");
+        EXPECT_FALSE(here.ran());
+    }
+    // The same folder named in full is looked in.
+    {
+        PathGuard path(QFile::encodeName(here.folder()));
+        MailProgram mail;
+        mail.setFallbackFolders({});
+        EXPECT_EQ(mail.locate(), here.folder() + "/sendmail");
+    }
+    QDir::setCurrent(before);
+}
