@@ -13,6 +13,14 @@
 
 namespace quarnel {
 
+QString statementBoxText(const GameState& state) {
+    // The log separates its entries with CR LF; the box wants plain line
+    // breaks. They are turned in one pass: Qt's replace moves the rest of the
+    // text once for every 1,024 line breaks, which grew with the square of a
+    // long game's log.
+    return qs(statementShown(state));
+}
+
 FrmStatement::FrmStatement(Session& session, QWidget* parent) : QWidget(parent), session_(session) {
     const FormFrame frame = standardFrame(
         this, session, WindowId::FrmStatement,
@@ -32,8 +40,7 @@ FrmStatement::FrmStatement(Session& session, QWidget* parent) : QWidget(parent),
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setStyleSheet("QPlainTextEdit { color: blue; background: white; }");
     Text1->setMinimumSize(440, 260);
-    // The log separates its entries with CR LF; the box wants plain line breaks.
-    Text1->setPlainText(qs(statementWithTotal(session.state())).replace("\r\n", "\n"));
+    Text1->setPlainText(statementBoxText(session.state()));
     frame.layout->addWidget(Text1, 1);
 
     Command1 = namedButton("Command1", "Finished", this);

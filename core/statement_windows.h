@@ -9,6 +9,11 @@ class QPushButton;
 namespace quarnel {
 
 class Session;
+struct GameState;
+
+// The statement as its box shows it: the log and the total, each CR LF a
+// plain line break. The time it takes grows with the log's length, no faster.
+QString statementBoxText(const GameState& state);
 
 // "Statement": the company's books with its total value. The game waits while
 // it is open: the day clock stops when it opens and goes on when it closes,

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 
 #include "core/budget_windows.h"
+#include "core/statement.h"
 #include "support/ui_session.h"
 
 using namespace quarnel;
@@ -107,4 +109,54 @@ TEST(FrmBudget, EachPressDelaysAndTheWindowStaysOpen) {
     w->Command1->click();
     EXPECT_TRUE(closedAndGone(window));
     EXPECT_EQ(t.state().projDoneDay[0].num(), 120);
+}
+
+// A long game's log (some 600,000 lines by day 3,000, 1,280,000 here) is
+// turned into the box's text in about the time it takes to read it into a
+// QString at all: replacing its line breaks moved the rest of the text once
+// for every 1,024 of them, seconds and a hundred times as long.
+TEST(FrmStatement, TheTextOfALongLogTakesAboutAsLongAsReadingIt) {
+    GameState s;
+    for (int i = 0; i < 1'280'000; ++i) appendStatement(s, " Shareware Profit: " + std::to_string(1000 + i % 9000));
+    s.cash.set(1234.5);
+    const auto fastest = [](auto make) {
+        qint64 best = -1;
+        for (int run = 0; run < 3; ++run) {
+            QElapsedTimer timer;
+            timer.start();
+            const QString text = make();
+            const qint64 ns = timer.nsecsElapsed();
+            EXPECT_GT(text.size(), 30'000'000);
+            if (best < 0 || ns < best) best = ns;
+        }
+        return best;
+    };
+    const qint64 reading = fastest([&] { return QString::fromStdString(s.statementText); });
+    const qint64 shown = fastest([&] { return statementBoxText(s); });
+    EXPECT_LT(shown, 8 * reading) << "reading " << reading / 1000 << " µs, the box's text " << shown / 1000
+                                  << " µs";
+    const QString text = statementBoxText(s);
+    EXPECT_TRUE(text.endsWith("\n\n Total Company Value: 1234.5"));
+    EXPECT_FALSE(text.contains('\r'));
+}
+
+TEST(FrmStatement, EveryLineBreakOfTheLogIsOneInTheBox) {
+    const struct {
+        const char* log;
+        const char* shown;
+    } cases[] = {
+        {"", "\n Total Company Value: 5"},
+        {" a\r\n b\r\n", " a\n b\n\n Total Company Value: 5"},
+        {" a\r b\r\n", " a\r b\n\n Total Company Value: 5"},  // a lone CR stays
+        {" a\r", " a\r\n Total Company Value: 5"},
+        {"\r\n\r\n", "\n\n\n Total Company Value: 5"},
+    };
+    for (const auto& c : cases) {
+        GameState s;
+        s.statementText = c.log;
+        s.cash.set(5);
+        EXPECT_EQ(statementBoxText(s).toStdString(), c.shown) << c.log;
+        // As the box was always given it.
+        EXPECT_EQ(statementBoxText(s), QString::fromStdString(statementWithTotal(s)).replace("\r\n", "\n"));
+    }
 }
