@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFont>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QMenu>
@@ -15,13 +16,13 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTimer>
 #include <optional>
 
 #include "core/clock.h"
-#include "state/day_speeds.h"
-#include "core/end_of_game_windows.h"
 #include "core/end_day.h"
+#include "core/end_of_game_windows.h"
 #include "core/events.h"
 #include "core/setup.h"
 #include "platform/currency_field.h"
@@ -29,6 +30,7 @@
 #include "platform/session.h"
 #include "platform/vector_state.h"
 #include "platform/window_look.h"
+#include "state/day_speeds.h"
 #include "state/file_kind.h"
 #include "state/numbers.h"
 
@@ -108,35 +110,51 @@ struct ButtonRow {
     int style;
     int captionX;  // twips, the caption's left edge at rest
     WindowId window;
+    const char* tip;  // what the button opens or does
 };
 
 // By column, top to bottom.
 const ButtonRow kLeft[] = {
-    {"Image1", "Label3", "Hire Programmer", 1, 600, WindowId::FrmHireProgrammer},
-    {"Image2", "Label4", "Hire Marketing People", 1, 480, WindowId::FrmHireMarketing},
-    {"Image3", "Label5", "Hire Sound Maker", 1, 480, WindowId::FrmHireSoundMakers},
-    {"Image4", "Label6", "Hire Art Designer", 1, 480, WindowId::FrmHireArtists},
-    {"Image5", "Label7", "Hire VP ", 1, 480, WindowId::FrmHireVP},
-    {"Image6", "Label8", "Hire Accountant ", 1, 480, WindowId::FrmHireAccountant},
-    {"Image7", "Label9", "Hire Receptionist", 1, 480, WindowId::FrmHireReceptionist},
-    {"Image8", "Label10", "Hire Advisor", 1, 480, WindowId::FrmHireAdvisor},
+    {"Image1", "Label3", "Hire Programmer", 1, 600, WindowId::FrmHireProgrammer,
+     "Hire programmers into your vacant offices."},
+    {"Image2", "Label4", "Hire Marketing People", 1, 480, WindowId::FrmHireMarketing,
+     "Hire marketing people, who raise the demand for your products."},
+    {"Image3", "Label5", "Hire Sound Maker", 1, 480, WindowId::FrmHireSoundMakers,
+     "Hire sound makers for games and multimedia."},
+    {"Image4", "Label6", "Hire Art Designer", 1, 480, WindowId::FrmHireArtists,
+     "Hire art designers for games and multimedia."},
+    {"Image5", "Label7", "Hire VP ", 1, 480, WindowId::FrmHireVP,
+     "Hire a vice president, who can do jobs for you."},
+    {"Image6", "Label8", "Hire Accountant ", 1, 480, WindowId::FrmHireAccountant, "Hire accountants."},
+    {"Image7", "Label9", "Hire Receptionist", 1, 480, WindowId::FrmHireReceptionist,
+     "Hire receptionists, who raise the demand for your products."},
+    {"Image8", "Label10", "Hire Advisor", 1, 480, WindowId::FrmHireAdvisor,
+     "Hire an advisor, who gives you tips."},
 };
 const ButtonRow kMiddle[] = {
-    {"Image9", "Label13", "Train Programmer", 2, 2760, WindowId::FrmTrain},
-    {"Image12", "Label1", "Set Marketing Budget", 2, 2760, WindowId::FrmSetMBudget},
-    {"Image13", "Label14", "Train Sound Maker", 2, 2750, WindowId::FrmTrain},
-    {"Image14", "Label15", "Train Art Designer", 2, 2760, WindowId::FrmTrain},
-    {"Image15", "Label18", "Order VP To", 2, 2760, WindowId::FrmOrderVPTo},
-    {"Image17", "Label16", "Receptionist's Attitude", 2, 2760, WindowId::FrmRecepAttitude},
-    {"Image18", "Label19", "Look At Tips", 2, 2760, WindowId::FrmAdvisorTips},
+    {"Image9", "Label13", "Train Programmer", 2, 2760, WindowId::FrmTrain, "Train your programmers."},
+    {"Image12", "Label1", "Set Marketing Budget", 2, 2760, WindowId::FrmSetMBudget,
+     "Set the yearly marketing budget."},
+    {"Image13", "Label14", "Train Sound Maker", 2, 2750, WindowId::FrmTrain, "Train your sound makers."},
+    {"Image14", "Label15", "Train Art Designer", 2, 2760, WindowId::FrmTrain, "Train your art designers."},
+    {"Image15", "Label18", "Order VP To", 2, 2760, WindowId::FrmOrderVPTo, "Give your VP a job."},
+    {"Image17", "Label16", "Receptionist's Attitude", 2, 2760, WindowId::FrmRecepAttitude,
+     "Set your receptionists' attitude."},
+    {"Image18", "Label19", "Look At Tips", 2, 2760, WindowId::FrmAdvisorTips,
+     "Read your advisor's tips (with an advisor only)."},
 };
 const ButtonRow kRight[] = {
-    {"Image21", "Label25", "Hire Tester", 1, 5040, WindowId::FrmHireTesters},
-    {"Image22", "Label26", "Order Tester To", 2, 5040, WindowId::FrmGetTest},
-    {"Image25", "Label31", "Fire Somebody", 4, 5040, WindowId::FrmFire},
-    {"Image23", "Label27", "Buy Offices", 3, 5040, WindowId::FrmBuyOffices},
-    {"Image24", "Label28", "Have Yourself Do", 4, 5040, WindowId::FrmHaveYourSelf},
-    {"Image26", "Label32", "Start A Project", 3, 5040, WindowId::FrmProject},
+    {"Image21", "Label25", "Hire Tester", 1, 5040, WindowId::FrmHireTesters,
+     "Hire testers, who test your products."},
+    {"Image22", "Label26", "Order Tester To", 2, 5040, WindowId::FrmGetTest,
+     "Order your testers to test a product."},
+    {"Image25", "Label31", "Fire Somebody", 4, 5040, WindowId::FrmFire, "Let staff go."},
+    {"Image23", "Label27", "Buy Offices", 3, 5040, WindowId::FrmBuyOffices,
+     "Buy vacant offices for your staff."},
+    {"Image24", "Label28", "Have Yourself Do", 4, 5040, WindowId::FrmHaveYourSelf,
+     "Do a job yourself: make software, learn a product, make a web page, market or test."},
+    {"Image26", "Label32", "Start A Project", 3, 5040, WindowId::FrmProject,
+     "Start a project with your team."},
 };
 
 }  // namespace
@@ -155,7 +173,8 @@ FrmMainGame::FrmMainGame(Session& session, QWidget* parent) : QMainWindow(parent
     buildLabels(desk);
     buildButtons(desk);
     buildMenus();
-    setFixedSize(484, 526);
+    buildNews();
+    setFixedSize(484, 526 + statusBar()->sizeHint().height());
 
     // A new game: every write of the cash shows in the cash field, at once or,
     // during a day, once when the day is over.
@@ -304,6 +323,14 @@ void FrmMainGame::buildButtons(QWidget* desk) {
             b.captionRest = QPoint(x, y);
             b.caption->setGeometry(x, y, width, height);
 
+            // The keyboard reaches it as the mouse does, and the focus shows plainly.
+            b.picture->setFocusPolicy(Qt::StrongFocus);
+            b.picture->setStyleSheet("QLabel:focus { border: 2px solid #ffd700; }");
+            b.picture->setToolTip(r.tip);
+            b.caption->setToolTip(r.tip);
+            b.picture->setAccessibleName(QString(r.text).trimmed());
+            b.picture->setAccessibleDescription(r.tip);
+
             b.picture->installEventFilter(this);
             b.caption->installEventFilter(this);
             buttons_.push_back(b);
@@ -314,8 +341,49 @@ void FrmMainGame::buildButtons(QWidget* desk) {
     addColumn(kRight, std::size(kRight), px(4560), std::nullopt);
 }
 
+// The latest notice, along the bottom of the window.
+void FrmMainGame::buildNews() {
+    QStatusBar* news = statusBar();
+    news->setObjectName("staNews");
+    news->setSizeGripEnabled(false);
+    lblNews = new QLabel(news);
+    lblNews->setObjectName("lblNews");
+    lblNews->setTextFormat(Qt::PlainText);
+    QPalette colours = lblNews->palette();
+    colours.setColor(QPalette::WindowText, QColor(255, 215, 0));
+    lblNews->setPalette(colours);
+    news->addWidget(lblNews, 1);
+    connect(&session_, &Session::noticesChanged, this, &FrmMainGame::showNews);
+}
+
+void FrmMainGame::showNews() {
+    const auto& notices = session_.notices();
+    showName(lblNews, notices.empty() ? QString() : notices.front());
+}
+
+// Space or Enter presses the picture button that has the focus; the arrow
+// keys move the focus from button to button.
+bool FrmMainGame::pictureButtonKey(PictureButton& b, QKeyEvent* key) {
+    switch (key->key()) {
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            press(b);
+            release(b);
+            return true;
+        case Qt::Key_Left:
+        case Qt::Key_Up: return focusNextPrevChild(false);
+        case Qt::Key_Right:
+        case Qt::Key_Down: return focusNextPrevChild(true);
+        default: return false;
+    }
+}
+
 bool FrmMainGame::eventFilter(QObject* watched, QEvent* event) {
     const auto type = event->type();
+    if (type == QEvent::KeyPress)
+        for (PictureButton& b : buttons_)
+            if (watched == b.picture && pictureButtonKey(b, static_cast<QKeyEvent*>(event))) return true;
     if (type == QEvent::Paint && watched == centralWidget()) {
         watched->removeEventFilter(this);
         QTimer::singleShot(0, this, [this] { music_.holdSound(false); });
@@ -400,6 +468,7 @@ void FrmMainGame::present(const TickOutcome& outcome) {
     showDay();
     if (outcome.disableMainWindow) setEnabled(false);
     for (const std::string& text : outcome.messages) session_.dialogs().message(text);
+    session_.addNotices(session_.state().currentDay, outcome.notices);
     if (outcome.monthSettled) session_.savedGames().autosave();
 }
 

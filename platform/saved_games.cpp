@@ -106,7 +106,7 @@ bool SavedGames::openRecent(const QString& path) {
 bool SavedGames::saveTo(const QString& path) {
     const SavedGame game{session_.state(), session_.clock().interval(), session_.musicOn(),
                          session_.clock().heldFor(ClockHold::PlayerPause), session_.random().saveState()};
-    const QString fault = writeFileAtomically(path, saveGameText(game));
+    const QString fault = writeSavedGame(path, game);
     if (!fault.isEmpty()) {
         session_.dialogs().message(saveFailureMessage(shownPath(path), fault.toStdString()),
                                    MessageIcon::Critical);
@@ -212,7 +212,7 @@ void SavedGames::autosave() {
     const SavedGame game{session_.state(), session_.clock().interval(), session_.musicOn(),
                          session_.clock().heldFor(ClockHold::PlayerPause), session_.random().saveState()};
     // The new file is written whole first: a failure leaves every older file as it was.
-    const QString fault = writeFileAtomically(folder.filePath(kNextAutosave), saveGameText(game));
+    const QString fault = writeSavedGame(folder.filePath(kNextAutosave), game);
     if (fault.isEmpty()) {
         QFile::remove(folder.filePath(autosaveName(kOlderAutosaves)));
         for (int age = kOlderAutosaves - 1; age >= 0; --age)

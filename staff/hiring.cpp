@@ -45,13 +45,11 @@ constexpr HireWindowInfo kHireWindows[] = {
      "You don't have enough money to get the marketers!", "", ""},
     {StaffRole::Accountant, "Hire Accountants", "txtprogrammers", "I want to hire", "accountant(s)!",
      "accountants",
-     "Accountants keep the books of a growing company in order. They track every dollar that comes in and "
-     "goes "
-     "out, so you always know where your money went. An accountant always helps with the finances, so you "
-     "never "
-     "have to give them orders. Enter in the amount of accountants you want, select the type of office, and "
-     "press "
-     "Hire Them! An accountant's salary ranges from $50,000 to $100,000.",
+     "Accountants round out the staff of a growing company. In this game an accountant takes an office and "
+     "draws a salary, and that is all: accountants bring in no money, save none and change nothing in your "
+     "books or your products. An accountant always helps with the finances, so you never have to give them "
+     "orders. Enter in the amount of accountants you want, select the type of office, and press Hire Them! "
+     "An accountant's salary ranges from $50,000 to $99,999.",
      "You don't have enough money to get the accountants!", "", ""},
     {StaffRole::Receptionist, "Hire Receptionists", "txtprogrammers", "I want to hire", "receptionist(s)!",
      "receptionists",
@@ -61,16 +59,15 @@ constexpr HireWindowInfo kHireWindows[] = {
      "them to "
      "be blunt or passive. Enter in the amount of receptionists you want, select the type of office, and "
      "press "
-     "Hire Them! A receptionist's salary ranges from $25,000 to $50,000.",
+     "Hire Them! A receptionist's salary ranges from $25,000 to $49,999.",
      "You don't have enough money to get the receptionists!", "", ""},
     {StaffRole::Tester, "Hire Testers", "txtprogrammers", "I want to hire", "tester(s)!", "testers",
-     "Testers find the bugs before your customers do. Order them to test a product and they will put it "
-     "through "
-     "its paces, so it leaves your company with a better quality rating. Without testers nobody can test "
-     "your "
-     "programs but you. Enter in the amount of testers you want, select the type of office, and press Hire "
-     "Them! "
-     "A tester's salary ranges from $80,000 to $120,000.",
+     "Testers find the bugs before your customers do. Order them to test (Order Testers To) and they put "
+     "every product you have not distributed yet through its paces: each order adds 6 quality points, up to "
+     "20, and costs nothing but their salaries. Without testers of your own you can still test your programs "
+     "yourself, or pay for temporary professional testers in the Test Software window. Enter in the amount "
+     "of testers you want, select the type of office, and press Hire Them! A tester's salary ranges from "
+     "$80,000 to $119,999.",
      "You don't have enough money to get the testers!", "", ""},
     {StaffRole::VP, "Hire VP", "", "I want to hire a VP!", "", "VP",
      "A vice-president takes work off your shoulders. Your VP can make web pages, market your products and "
@@ -209,8 +206,9 @@ std::string hireQuestion(StaffRole role, double yearlyCost, const std::string& c
 WindowAfter hire(GameState& state, Dialogs& dialogs, Random& random, StaffRole role, const HireOrder& order) {
     if (!isCounted(role)) return hirePost(state, dialogs, role, order);
     const WindowAfter after = hireCounted(state, dialogs, random, role, order);
-    // The first marketing window gives the company its marketing budget, whatever the hiring did.
-    if (role == StaffRole::Marketer && state.marketingBudget.empty() && headCountTyped(order.count))
+    // The marketing window gives a company without a marketing budget its first
+    // one, whatever the hiring did, even when the count box holds no usable number.
+    if (role == StaffRole::Marketer && state.marketingBudget.empty())
         state.marketingBudget = kFirstMarketingBudget;
     return after;
 }

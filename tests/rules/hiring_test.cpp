@@ -160,7 +160,8 @@ TEST(Hiring, ACountThatIsNotAWholeNumberFrom1To32767ChangesNothing) {
         EXPECT_EQ(random.drawn, 0);
         EXPECT_EQ(s.marketers, 0);
         EXPECT_EQ(s.officesGreat, 40000);
-        EXPECT_TRUE(s.marketingBudget.empty());
+        // The marketing window still gives the first budget.
+        EXPECT_EQ(s.marketingBudget.num(), kFirstMarketingBudget);
     }
 }
 
@@ -191,10 +192,14 @@ TEST(Hiring, TheMarketingWindowGivesTheFirstBudgetWhateverTheOutcome) {
         Maybe budgetBefore;
         std::optional<OfficeKind> office;
         double budgetAfter;
+        const char* count;
     } cases[] = {
-        {"no office chosen, never set", Maybe(), std::nullopt, 20000},
-        {"refused for offices, never set", Maybe(), OfficeKind::Good, 20000},
-        {"already set by the budget window", Maybe(5000), std::nullopt, 5000},
+        {"no office chosen, never set", Maybe(), std::nullopt, 20000, "1"},
+        {"refused for offices, never set", Maybe(), OfficeKind::Good, 20000, "1"},
+        {"an empty count box, never set", Maybe(), OfficeKind::Good, 20000, ""},
+        {"a count that is no number, never set", Maybe(), std::nullopt, 20000, "many"},
+        {"already set by the budget window", Maybe(5000), std::nullopt, 5000, "1"},
+        {"already set, an empty count box", Maybe(5000), OfficeKind::Good, 5000, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -202,7 +207,7 @@ TEST(Hiring, TheMarketingWindowGivesTheFirstBudgetWhateverTheOutcome) {
         s.marketingBudget = c.budgetBefore;
         ScriptedDialogs dialogs;
         ScriptedRandom random;
-        EXPECT_EQ(hire(s, dialogs, random, StaffRole::Marketer, order("1", c.office)), WindowAfter::Stay);
+        EXPECT_EQ(hire(s, dialogs, random, StaffRole::Marketer, order(c.count, c.office)), WindowAfter::Stay);
         EXPECT_EQ(s.marketingBudget.num(), c.budgetAfter);
         EXPECT_EQ(s.marketers, 0);
     }
@@ -211,6 +216,7 @@ TEST(Hiring, TheMarketingWindowGivesTheFirstBudgetWhateverTheOutcome) {
     ScriptedDialogs dialogs;
     ScriptedRandom random;
     hire(s, dialogs, random, StaffRole::Programmer, order("1", std::nullopt));
+    hire(s, dialogs, random, StaffRole::Programmer, order("", OfficeKind::Good));
     EXPECT_TRUE(s.marketingBudget.empty());
 }
 
