@@ -3,14 +3,12 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QStyledItemDelegate>
 #include <QWidget>
 #include <algorithm>
@@ -200,22 +198,6 @@ void keepOnOneLine(QLineEdit* field) {
         field->setText(oneLine);
         field->setCursorPosition(cursor - before);
     });
-}
-
-void placeAtTopCentre(QWidget* window, int below) {
-    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const QRect area = screen->availableGeometry();
-    window->move(area.x() + (area.width() - window->frameGeometry().width()) / 2, area.y() + below);
-}
-
-void centreOnScreen(QWidget* window) {
-    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const QRect area = screen->availableGeometry();
-    const QRect frame = window->frameGeometry();
-    window->move(area.x() + (area.width() - frame.width()) / 2,
-                 area.y() + (area.height() - frame.height()) / 2);
 }
 
 }  // namespace quarnel

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/placement.h"  // where windows open: placeAtTopCentre, centreOnScreen
 #include "state/window_id.h"
 
 class QBoxLayout;
@@ -88,11 +89,5 @@ void showName(QLabel* label, const QString& name);
 // A one-line text field: line breaks typed or pasted into it are dropped.
 QLineEdit* lineField(const QString& name, QWidget* parent);
 void keepOnOneLine(QLineEdit* field);
-
-// Places a window `below` pixels under the top edge of its screen, centred horizontally.
-void placeAtTopCentre(QWidget* window, int below = 0);
-
-// Places a window in the middle of its screen.
-void centreOnScreen(QWidget* window);
 
 }  // namespace quarnel

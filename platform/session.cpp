@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QStandardPaths>
 
+#include "platform/placement.h"
 #include "platform/qt_dialogs.h"
 #include "state/numbers.h"
 
@@ -95,6 +96,9 @@ void Session::openNew(QWidget* window) {
     window->setAttribute(Qt::WA_DeleteOnClose);
     std::erase_if(windows_, [](const OpenWindow& open) { return open.window.isNull(); });
     windows_.push_back({window, false});
+    // Centred over the main window unless it asked for its own place, and
+    // never exactly on top of a window that shows.
+    placeWindow(window, find(WindowId::FrmMainGame));
     window->show();
 }
 

@@ -72,7 +72,7 @@ FrmDistribute::FrmDistribute(Session& session, QWidget* parent) : QWidget(parent
     connect(cbodistribution, &QComboBox::currentIndexChanged, this, &FrmDistribute::methodChosen);
     connect(Command1, &QPushButton::clicked, this, &FrmDistribute::distributeClicked);
 
-    move(x(), 7);  // near the top of the screen
+    placeAtTopCentre(this, 7);  // near the top of the screen, centred across it
 }
 
 void FrmDistribute::methodChosen(int index) {
