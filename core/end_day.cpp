@@ -5,7 +5,9 @@
 namespace quarnel {
 
 void askEndDay(GameState& state, Dialogs& dialogs) {
-    const auto answer = dialogs.input("Please type in the day you wish the game to end.", "End Game", "");
+    // The box starts with the end day in force, so the player sees it and may keep it.
+    const auto answer = dialogs.input("Please type in the day you wish the game to end.", "End Game",
+                                      plainNumber(state.endDay));
     const auto day = answer ? parseNumber(*answer) : std::nullopt;
     if (!day) {
         dialogs.message(

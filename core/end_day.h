@@ -5,8 +5,9 @@
 
 namespace quarnel {
 
-// "End Game At ___ Days": asks for the end day and sets it when the
-// answer is a number (12.5 included, though no day ever equals it).
+// "End Game At ___ Days": asks for the end day, offering the one in force as
+// the box's text, and sets it when the answer is a number (12.5 included,
+// though no day ever equals it).
 void askEndDay(GameState& state, Dialogs& dialogs);
 
 }  // namespace quarnel

@@ -48,6 +48,9 @@ FrmWinLoss::FrmWinLoss(Session& session, QWidget* parent)
     Command1 = namedButton("Command1", QString(), this);
     frame.layout->addWidget(Command1);
     connect(Command1, &QPushButton::clicked, this, [this] { session_.endProgram(); });
+    // Enter ends the game as the button does; Esc does nothing here, since
+    // closing this window ends the program.
+    setMainButton(this, Command1);
 
     // Beside the end: another game, the results so far, the score sent.
     auto* more = new QHBoxLayout;

@@ -69,9 +69,10 @@ FrmHallOfFame::FrmHallOfFame(Session& session, QWidget* parent) : QWidget(parent
     if (hall.best.empty()) frame.layout->addWidget(textLabel("No game has ended yet.", this, "lblEmpty"));
 
     Command1 = namedButton("Command1", "OK", this);
-    Command1->setDefault(true);
     frame.layout->addWidget(Command1, 0, Qt::AlignRight);
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+    setMainButton(this, Command1);
+    setEscapeButton(this, Command1);
 }
 
 }  // namespace quarnel

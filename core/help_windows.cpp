@@ -62,6 +62,8 @@ FrmContent::FrmContent(Session& session, QWidget* parent) : QWidget(parent), ses
     Command1->setMinimumWidth(90);
     frame.layout->addWidget(Command1, 0, Qt::AlignHCenter);
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+    setMainButton(this, Command1);
+    setEscapeButton(this, Command1);
 }
 
 // A missing page is told; a page that no program opened is shown by the game.

@@ -158,6 +158,9 @@ FrmHistory::FrmHistory(Session& session, QWidget* parent) : QWidget(parent), ses
     sharePriceSeries = series(chtSharePrice->chart(), kSharePriceLine);
     layout->addWidget(chtSharePrice);
 
+    // The window has no buttons: Esc closes it.
+    setEscapeButton(this, nullptr);
+
     resize(640, 420);  // the charts take more room, once they show
 
     // A new day is drawn as soon as it has passed.

@@ -72,9 +72,10 @@ FrmProducts::FrmProducts(Session& session, QWidget* parent) : QWidget(parent), s
     frame.layout->addWidget(lstNotices);
 
     Command1 = namedButton("Command1", "OK", this);
-    Command1->setDefault(true);
     frame.layout->addWidget(Command1, 0, Qt::AlignRight);
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+    setMainButton(this, Command1);
+    setEscapeButton(this, Command1);
 
     connect(&session_, &Session::dayPassed, this, &FrmProducts::refresh);
     connect(&session_, &Session::noticesChanged, this, &FrmProducts::showNotices);

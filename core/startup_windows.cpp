@@ -137,6 +137,11 @@ FrmStartUp::FrmStartUp(Session& session, QWidget* parent) : QWidget(parent), ses
     connect(Command2, &QPushButton::clicked, this, &FrmStartUp::carryOn);
     connect(cmdOpenGame, &QPushButton::clicked, this, &FrmStartUp::openSavedGame);
     connect(cmdContinue, &QPushButton::clicked, this, [this] { session_.savedGames().continueLastGame(); });
+
+    // Enter goes on; closing this window ends the program, so Esc does nothing.
+    setMainButton(this, Command2);
+    // Tab goes down the form, then down the small buttons on the left and to "Continue >>" beside them.
+    tabInOrder({txtslogan, cmdOpenGame, cmdContinue, Command2});
 }
 
 void FrmStartUp::openSavedGame() {
@@ -259,6 +264,8 @@ FrmStartUp2::FrmStartUp2(Session& session, QWidget* parent) : QWidget(parent), s
     Command1 =
         bigButton(this, "Command1", "On With The Game >>", QRect(kFieldX, 318, kWidth - kFieldX - 12, 46));
     connect(Command1, &QPushButton::clicked, this, &FrmStartUp2::startTheGame);
+    // Enter starts the game; closing this window ends the program, so Esc does nothing.
+    setMainButton(this, Command1);
 }
 
 void FrmStartUp2::skillMoved(QScrollBar* moved, QLabel* value, QScrollBar* other) {

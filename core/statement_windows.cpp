@@ -49,6 +49,8 @@ FrmStatement::FrmStatement(Session& session, QWidget* parent) : QWidget(parent),
     row->addWidget(Command1);
     frame.layout->addLayout(row);
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+    setMainButton(this, Command1);
+    setEscapeButton(this, Command1);
 
     // The clock stands still while the player reads.
     session.clock().hold(ClockHold::Statement);

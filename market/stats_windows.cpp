@@ -76,6 +76,8 @@ FrmGetStats::FrmGetStats(Session& session, QWidget* parent) : QWidget(parent), s
     Command1 = namedButton("Command1", "OK", this);
     layout->addWidget(Command1);
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+    setMainButton(this, Command1);
+    setEscapeButton(this, Command1);
 
     // The labels take their widths before the first figures are cut to them.
     layout->activate();

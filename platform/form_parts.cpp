@@ -7,8 +7,10 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QShortcut>
 #include <QStyledItemDelegate>
 #include <QWidget>
 #include <algorithm>
@@ -74,6 +76,112 @@ FormFrame standardFrame(QWidget* window, Session& session, WindowId id, const Fr
     return frame;
 }
 
+namespace {
+
+// The Enter and Esc keys of one window, kept beside it as a child.
+class FormKeys : public QObject {
+public:
+    explicit FormKeys(QWidget* window) : QObject(window), window_(window) {}
+
+    // The keys of `window`, made the first time they are asked for.
+    static FormKeys* of(QWidget* window) {
+        const QVariant held = window->property(kProperty);
+        if (held.isValid()) return static_cast<FormKeys*>(held.value<QObject*>());
+        auto* keys = new FormKeys(window);
+        window->setProperty(kProperty, QVariant::fromValue<QObject*>(keys));
+        return keys;
+    }
+    static const FormKeys* find(const QWidget* window) {
+        const QVariant held = window->property(kProperty);
+        return held.isValid() ? static_cast<const FormKeys*>(held.value<QObject*>()) : nullptr;
+    }
+
+    void setMain(QPushButton* button) {
+        if (main_ && main_ != button) main_->setDefault(false);
+        main_ = button;
+        if (button) button->setDefault(true);
+        if (!enterWired_) {
+            // Return is the main keyboard's key, Enter the keypad's.
+            for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
+                wire(QKeySequence(key), [this] { enter(); });
+            enterWired_ = true;
+        }
+    }
+
+    void setEscape(QPushButton* button) {
+        escape_ = button;
+        escapeCloses_ = button == nullptr;
+        if (!escapeWired_) {
+            wire(QKeySequence(Qt::Key_Escape), [this] { esc(); });
+            escapeWired_ = true;
+        }
+    }
+
+    QPushButton* main() const { return main_; }
+
+private:
+    static constexpr const char* kProperty = "quarnelFormKeys";
+
+    template <class Act>
+    void wire(const QKeySequence& key, Act act) {
+        auto* shortcut = new QShortcut(key, window_);
+        shortcut->setContext(Qt::WindowShortcut);
+        shortcut->setAutoRepeat(false);  // a key held down presses once
+        QObject::connect(shortcut, &QShortcut::activated, this, act);
+    }
+
+    static bool takesKey(const QPushButton* button) {
+        return button && button->isEnabled() && button->isVisible();
+    }
+
+    void enter() {
+        auto* focused = qobject_cast<QPushButton*>(window_->focusWidget());
+        if (focused && focused->window() == window_ && takesKey(focused)) {
+            focused->click();
+            return;
+        }
+        if (takesKey(main_)) main_->click();
+    }
+
+    void esc() {
+        if (escapeCloses_) {
+            window_->close();
+            return;
+        }
+        if (takesKey(escape_)) escape_->click();
+    }
+
+    QWidget* window_;
+    QPointer<QPushButton> main_;
+    QPointer<QPushButton> escape_;
+    bool escapeCloses_ = false;
+    bool enterWired_ = false;
+    bool escapeWired_ = false;
+};
+
+}  // namespace
+
+void setMainButton(QWidget* window, QPushButton* button) {
+    FormKeys::of(window)->setMain(button);
+}
+
+void setEscapeButton(QWidget* window, QPushButton* button) {
+    FormKeys::of(window)->setEscape(button);
+}
+
+QPushButton* mainButton(const QWidget* window) {
+    const FormKeys* keys = FormKeys::find(window);
+    return keys ? keys->main() : nullptr;
+}
+
+void tabInOrder(std::initializer_list<QWidget*> widgets) {
+    QWidget* before = nullptr;
+    for (QWidget* widget : widgets) {
+        if (before) QWidget::setTabOrder(before, widget);
+        before = widget;
+    }
+}
+
 CancelOkRow cancelOkRow(QWidget* window, QBoxLayout* layout, const QString& cancelName,
                         const QString& cancelText, const QString& okName, const QString& okText) {
     CancelOkRow row;
@@ -85,6 +193,8 @@ CancelOkRow cancelOkRow(QWidget* window, QBoxLayout* layout, const QString& canc
     buttons->addWidget(row.ok);
     layout->addLayout(buttons);
     QObject::connect(row.cancel, &QPushButton::clicked, window, &QWidget::close);
+    setMainButton(window, row.ok);
+    setEscapeButton(window, row.cancel);
     return row;
 }
 

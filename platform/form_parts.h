@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 
@@ -55,9 +56,34 @@ struct CancelOkRow {
 };
 
 // The buttons at the foot of a window: Cancel on the left, OK on the right.
-// Cancel closes the window; OK is for the window to connect.
+// Cancel closes the window; OK is for the window to connect. OK is the main
+// button (Enter) and Cancel the escape button (Esc).
 CancelOkRow cancelOkRow(QWidget* window, QBoxLayout* layout, const QString& cancelName,
                         const QString& cancelText, const QString& okName, const QString& okText);
+
+// Enter and Esc in a window. The game's windows are plain widgets, not
+// dialogs, so the keys are wired here, once for every window (cancelOkRow does
+// it for the windows with a Cancel/OK row):
+// - Enter presses the window's main button, which is drawn as the default
+//   button; while another push button of the window has the focus, Enter
+//   presses that one instead. setMainButton may be called again to make
+//   another button the main one.
+// - Esc presses the escape button (Cancel), or closes the window when it is
+//   given none (nullptr).
+// A disabled or hidden button takes no key. A control that wants the key for
+// itself keeps it: a multi-line text box being typed in gets its new line, an
+// open drop-down list closes on Esc.
+void setMainButton(QWidget* window, QPushButton* button);
+void setEscapeButton(QWidget* window, QPushButton* button);
+
+// The button Enter presses, nullptr when the window has none.
+QPushButton* mainButton(const QWidget* window);
+
+// Makes Tab go through `widgets` in the order given, for windows whose
+// controls are not created in the order they are seen. Tab's order is a
+// cycle: the window's first control already follows its last one, so moving
+// it there changes nothing; move the others first.
+void tabInOrder(std::initializer_list<QWidget*> widgets);
 
 // Closes the window when its rule says so.
 void actOn(WindowAfter after, QWidget* window);

@@ -29,6 +29,8 @@ signals:
     void openFailed(const QUrl& url, bool fileMissing);
 
 protected:
+    // Enter opens the link even in a window whose Enter presses a button.
+    bool event(QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 

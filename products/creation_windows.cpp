@@ -179,6 +179,12 @@ FrmProject::FrmProject(Session& session, QWidget* parent)
              {Label7, cbocomplexity},
              {Label6, txtname}},
             nullptr);
+    // The team lists are made after the rest but shown above it. For Tab to go
+    // top to bottom the rest moves after them, the category last: while it is
+    // still the window's first control it counts as following the last one.
+    tabInOrder(
+        {cboart, cbotype, cbocomplexity, txtname, Check1, chkProfessionalRecorders, Command2, Command1});
+    tabInOrder({cboart, cbocategory});
     adjustSize();
     placeAtTopCentre(this);
 }

@@ -101,6 +101,42 @@ std::span<const ShopItem> shopItems(ToolLine line) {
     return {};
 }
 
+std::optional<int> ownedItem(const GameState& state, ToolLine line) {
+    // A tool the company made itself may carry a shop tool's name; its value tells them apart.
+    std::string_view name;
+    double value = 0;
+    switch (line) {
+        case ToolLine::Programming:
+            name = state.pgmToolName;
+            value = state.pgmToolQuality.num();
+            break;
+        case ToolLine::Art:
+            name = state.artToolName;
+            value = state.artToolQuality;
+            break;
+        case ToolLine::Sound:
+            name = state.soundToolName;
+            value = state.soundToolQuality;
+            break;
+        case ToolLine::Security:
+            name = state.virusToolName;
+            value = state.virusProtection.num();
+            break;
+    }
+    const auto items = shopItems(line);
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i].toolName == name && items[i].value == value) return static_cast<int>(i);
+    return std::nullopt;
+}
+
+std::string shopListText(const GameState& state, ToolLine line, int index) {
+    const auto items = shopItems(line);
+    if (index < 0 || index >= static_cast<int>(items.size())) return {};
+    std::string text(items[index].listText);
+    if (ownedItem(state, line) == index) text += " (owned)";
+    return text;
+}
+
 std::string purchaseStatementLine(const ShopItem& item) {
     return " Software Purchase: ($" + plainNumber(item.price) + ")";
 }

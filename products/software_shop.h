@@ -31,6 +31,15 @@ struct ShopItem {
 // The entries of a line, in list order.
 std::span<const ShopItem> shopItems(ToolLine line);
 
+// The entry of the line's list that the company owns now, if any: its tool
+// of that line is one the shop sells (by name and value; a tool the company
+// made itself is none of them).
+std::optional<int> ownedItem(const GameState& state, ToolLine line);
+
+// An entry's text in the shop's list: the tool's list text, with " (owned)"
+// after the tool the company owns now.
+std::string shopListText(const GameState& state, ToolLine line, int index);
+
 // " Software Purchase: ($<price>)"
 std::string purchaseStatementLine(const ShopItem& item);
 

@@ -1,5 +1,6 @@
 #include "products/software_shop_windows.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -14,9 +15,12 @@ namespace quarnel {
 
 namespace {
 
-QStringList listTexts(ToolLine line) {
+// The line's entries, the tool the company owns marked " (owned)". The buy
+// rule goes by the entry's place in the list, so the mark changes nothing it buys.
+QStringList listTexts(const GameState& state, ToolLine line) {
     QStringList texts;
-    for (const ShopItem& item : shopItems(line)) texts << qs(item.listText);
+    const int count = static_cast<int>(shopItems(line).size());
+    for (int i = 0; i < count; ++i) texts << qs(shopListText(state, line, i));
     return texts;
 }
 
@@ -72,7 +76,7 @@ FrmBuySoftware::FrmBuySoftware(Session& session, QWidget* parent) : QWidget(pare
         QFont bold = caption->font();
         bold.setBold(true);
         caption->setFont(bold);
-        QComboBox* list = promptList(row.listName, row.prompt, listTexts(row.line), this);
+        QComboBox* list = promptList(row.listName, row.prompt, listTexts(session.state(), row.line), this);
         QPushButton* button = namedButton(row.buttonName, row.buttonText, this);
         QLabel* description = textLabel(QString(), this, row.descriptionName);
         description->setMinimumHeight(description->fontMetrics().lineSpacing() * 4);
@@ -100,6 +104,20 @@ FrmBuySoftware::FrmBuySoftware(Session& session, QWidget* parent) : QWidget(pare
     buttons->addStretch();
     buttons->addWidget(Command5);
     layout->addLayout(buttons);
+
+    // Enter buys from the line last chosen in or moved to, the programming
+    // tools at first; Esc cancels.
+    setMainButton(this, Command1);
+    setEscapeButton(this, Command5);
+    for (const auto& [list, button] : {std::pair{cbopgm, Command1}, std::pair{cboImage, Command2},
+                                       std::pair{cboSound, Command3}, std::pair{cboSecurity, Command4}})
+        connect(list, &QComboBox::currentIndexChanged, this, [this, button] { setMainButton(this, button); });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        const std::pair<QWidget*, QPushButton*> lines[] = {
+            {cbopgm, Command1}, {cboImage, Command2}, {cboSound, Command3}, {cboSecurity, Command4}};
+        for (const auto& [list, button] : lines)
+            if (now == list) setMainButton(this, button);
+    });
 
     adjustSize();
     placeAtTopCentre(this);

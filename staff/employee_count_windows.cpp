@@ -28,6 +28,8 @@ FrmEmployeeCount::FrmEmployeeCount(Session& session, QWidget* parent) : QWidget(
     Command1 = namedButton("Command1", "OK", this);
     frame.layout->addWidget(Command1);
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+    setMainButton(this, Command1);
+    setEscapeButton(this, Command1);
 }
 
 }  // namespace quarnel

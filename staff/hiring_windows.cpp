@@ -1,6 +1,7 @@
 #include "staff/hiring_windows.h"
 
 #include <QButtonGroup>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,8 +12,25 @@
 #include "platform/form_parts.h"
 #include "platform/session.h"
 #include "staff/hiring.h"
+#include "staff/offices.h"
+#include "state/numbers.h"
 
 namespace quarnel {
+
+namespace {
+
+// "Vacant offices: great 2, good 0, fairly good 1, worst 0", the kinds as the
+// office company names them.
+QString vacantOfficesText(const GameState& state) {
+    std::string text = "Vacant offices: ";
+    for (const OfficeKindInfo& kind : officeKinds()) {
+        if (kind.kind != OfficeKind::Great) text += ", ";
+        text += std::string(kind.name) + " " + plainNumber(vacantOffices(state, kind.kind));
+    }
+    return qs(text);
+}
+
+}  // namespace
 
 WindowId hireWindowId(StaffRole role) {
     switch (role) {
@@ -69,6 +87,9 @@ FrmHire::FrmHire(Session& session, StaffRole role, QWidget* parent)
         frame.layout->addWidget(button);
         *options[i++] = button;
     }
+    lblVacant = textLabel(QString(), this, "lblVacant");
+    frame.layout->addWidget(lblVacant);
+    showVacant();
 
     const CancelOkRow row = cancelOkRow(this, frame.layout, "Command2", "Cancel", "Command1", "Hire Them!");
     Command1 = row.ok;
@@ -86,7 +107,18 @@ void FrmHire::hireThem() {
     const QRadioButton* options[] = {Option1, Option2, Option3, Option4};
     for (int i = 0; i < 4; ++i)
         if (options[i]->isChecked()) order.office = officeOptions()[i].kind;
-    actOn(hire(session_.state(), session_.dialogs(), session_.random(), role_, order), this);
+    const WindowAfter after = hire(session_.state(), session_.dialogs(), session_.random(), role_, order);
+    showVacant();
+    actOn(after, this);
+}
+
+void FrmHire::showVacant() {
+    lblVacant->setText(vacantOfficesText(session_.state()));
+}
+
+bool FrmHire::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) showVacant();
+    return QWidget::event(event);
 }
 
 }  // namespace quarnel

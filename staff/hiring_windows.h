@@ -38,6 +38,14 @@ public:
     QRadioButton* Option4;
     QPushButton* Command1;  // "Hire Them!"
     QPushButton* Command2;  // "Cancel"
+    QLabel* lblVacant;      // the vacant offices of each kind
+
+    // Shows the vacant offices as they are now.
+    void showVacant();
+
+protected:
+    // Coming back to the window (from Buy Offices, say) shows the offices afresh.
+    bool event(QEvent* event) override;
 
 private:
     void hireThem();

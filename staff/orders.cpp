@@ -84,6 +84,11 @@ std::vector<std::string> budgetEntries() {
     return entries;
 }
 
+std::string budgetNowText(const GameState& state) {
+    if (state.marketingBudget.empty()) return "Budget now: none yet";
+    return "Budget now: " + moneyText(state.marketingBudget.num()) + " a year";
+}
+
 WindowAfter setMarketingBudget(GameState& state, Dialogs& dialogs, std::optional<int> selected) {
     int position = selected.value_or(0);
     if (position < 0 || position >= kBudgetEntries) position = 0;

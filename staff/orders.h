@@ -64,6 +64,9 @@ std::optional<std::string> readTextFile(const std::string& path);
 
 // The marketing budget list: 1000, 2000, ... 20000 dollars a year.
 std::vector<std::string> budgetEntries();
+// The budget in force, as the budget window shows it: "Budget now: $20,000.00 a
+// year", or "Budget now: none yet" before the company has one.
+std::string budgetNowText(const GameState& state);
 // "OK" of the budget window: no selection counts as the first entry.
 WindowAfter setMarketingBudget(GameState& state, Dialogs& dialogs, std::optional<int> selected);
 

@@ -133,6 +133,8 @@ FrmAdvisorTips::FrmAdvisorTips(Session& session, QWidget* parent) : QWidget(pare
     Command1 = namedButton("Command1", "OK", this);
     frame.layout->addWidget(Command1);
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+    setMainButton(this, Command1);
+    setEscapeButton(this, Command1);
 }
 
 FrmSetMBudget::FrmSetMBudget(Session& session, QWidget* parent) : QWidget(parent), session_(session) {
@@ -151,6 +153,8 @@ FrmSetMBudget::FrmSetMBudget(Session& session, QWidget* parent) : QWidget(parent
     for (const std::string& entry : budgetEntries()) amounts << qs(entry);
     Combo1 = promptList("Combo1", "--Select Amount--", amounts, this);
     frame.layout->addWidget(Combo1);
+    lblBudgetNow = textLabel(qs(budgetNowText(session.state())), this, "lblBudgetNow");
+    frame.layout->addWidget(lblBudgetNow);
     const CancelOkRow row = cancelOkRow(this, frame.layout, "Command2", "Cancel", "Command1", "OK");
     Command1 = row.ok;
     Command2 = row.cancel;

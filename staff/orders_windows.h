@@ -5,6 +5,7 @@
 #include "state/window_id.h"
 
 class QComboBox;
+class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
@@ -80,6 +81,7 @@ public:
     explicit FrmSetMBudget(Session& session, QWidget* parent = nullptr);
 
     QComboBox* Combo1;
+    QLabel* lblBudgetNow;   // the budget in force
     QPushButton* Command1;  // "OK"
     QPushButton* Command2;  // "Cancel"
 

@@ -40,3 +40,18 @@ TEST(EndDay, AskedThroughAnInputBox) {
         EXPECT_EQ(dialogs.shown[1].title, c.title);
     }
 }
+
+TEST(EndDay, TheBoxOffersTheEndDayInForce) {
+    GameState s;
+    ScriptedDialogs dialogs;
+    dialogs.type("300").type(std::nullopt).type("12.5").type("abc");
+    askEndDay(s, dialogs);  // a new game ends on day 1095
+    askEndDay(s, dialogs);  // cancelled: the day stays
+    askEndDay(s, dialogs);
+    askEndDay(s, dialogs);
+    std::vector<std::string> offered;
+    for (const auto& box : dialogs.shown)
+        if (box.kind == test::ShownBox::Kind::Input) offered.push_back(box.defaultText);
+    EXPECT_EQ(offered, (std::vector<std::string>{"1095", "300", "300", "12.5"}));
+    EXPECT_EQ(s.endDay, 12.5);
+}

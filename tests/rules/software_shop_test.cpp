@@ -250,3 +250,34 @@ TEST(SoftwareShop, NothingSelectedBuysNothingButThanks) {
                   std::vector<std::string>{"Thank you for purchasing software from Zevuvuva Veva VezUvarO"});
     }
 }
+
+TEST(SoftwareShop, EveryToolBoughtIsMarkedOwnedInItsListAndNoOther) {
+    for (const Expected& e : kShop) {
+        SCOPED_TRACE(e.listText);
+        GameState s = withProgrammingTool(10000);
+        ScriptedDialogs dialogs;
+        buySoftware(s, dialogs, e.line, e.index);
+        EXPECT_EQ(ownedItem(s, e.line), e.index);
+        const int count = static_cast<int>(shopItems(e.line).size());
+        for (int i = 0; i < count; ++i) {
+            const std::string plain(shopItems(e.line)[i].listText);
+            EXPECT_EQ(shopListText(s, e.line, i), i == e.index ? plain + " (owned)" : plain);
+        }
+    }
+}
+
+TEST(SoftwareShop, NothingIsMarkedWithoutAToolOfTheShop) {
+    GameState s;
+    for (const ToolLine line : {ToolLine::Programming, ToolLine::Art, ToolLine::Sound, ToolLine::Security})
+        EXPECT_EQ(ownedItem(s, line), std::nullopt);
+    EXPECT_EQ(shopListText(s, ToolLine::Programming, 4), "C++");
+    EXPECT_EQ(shopListText(s, ToolLine::Programming, 5), "");
+
+    // A tool the company made itself under a shop tool's name is not the shop's.
+    s.pgmToolName = "C++";
+    s.pgmToolQuality = 9;
+    EXPECT_EQ(ownedItem(s, ToolLine::Programming), std::nullopt);
+    EXPECT_EQ(shopListText(s, ToolLine::Programming, 4), "C++");
+    s.pgmToolQuality = 6;
+    EXPECT_EQ(shopListText(s, ToolLine::Programming, 4), "C++ (owned)");
+}

@@ -19,6 +19,7 @@ struct ShownBox {
     std::string text;
     MessageIcon icon;
     std::string title;
+    std::string defaultText;  // input boxes: the text the box starts with
 };
 
 // Records every box and answers questions and input boxes from queues. A
@@ -50,10 +51,10 @@ public:
     }
 
     void message(const std::string& text, MessageIcon icon, const std::string& title) override {
-        shown.push_back({ShownBox::Kind::Message, text, icon, title});
+        shown.push_back({ShownBox::Kind::Message, text, icon, title, {}});
     }
     bool ask(const std::string& text, QuestionButtons, MessageIcon icon, const std::string& title) override {
-        shown.push_back({ShownBox::Kind::Question, text, icon, title});
+        shown.push_back({ShownBox::Kind::Question, text, icon, title, {}});
         if (answers_.empty()) {
             ADD_FAILURE() << "Unexpected question: " << text;
             return false;
@@ -63,7 +64,7 @@ public:
         return yes;
     }
     SaveFirst askSaveFirst(const std::string& text, const std::string& title) override {
-        shown.push_back({ShownBox::Kind::Question, text, MessageIcon::Question, title});
+        shown.push_back({ShownBox::Kind::Question, text, MessageIcon::Question, title, {}});
         if (saveFirst_.empty()) {
             ADD_FAILURE() << "Unexpected question: " << text;
             return SaveFirst::Cancel;
@@ -73,8 +74,8 @@ public:
         return choice;
     }
     std::optional<std::string> input(const std::string& prompt, const std::string& title,
-                                     const std::string&) override {
-        shown.push_back({ShownBox::Kind::Input, prompt, MessageIcon::None, title});
+                                     const std::string& defaultText) override {
+        shown.push_back({ShownBox::Kind::Input, prompt, MessageIcon::None, title, defaultText});
         if (inputs_.empty()) {
             ADD_FAILURE() << "Unexpected input box: " << prompt;
             return std::nullopt;

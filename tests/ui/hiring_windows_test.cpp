@@ -2,16 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include "products/creation_windows.h"
 #include "products/software_shop.h"
 #include "staff/employee_count_windows.h"
+#include "staff/hiring.h"
+#include "staff/offices_windows.h"
 #include "support/desk.h"
 
 using namespace quarnel;
@@ -250,4 +255,51 @@ TEST(FrmHire, TheMarketingWindowSetsTheFirstBudgetEvenWithNothingUsableInTheBox)
     w->countBox->setText("lots");
     w->Command1->click();
     EXPECT_EQ(d.t.state().marketingBudget.num(), 5000);
+}
+
+TEST(FrmHire, TheVacantOfficesShowWhatWasBoughtAndWhatAHiringTook) {
+    test::TestSession t;
+    GameState& s = t.state();
+    s.cash.set(300000);
+    auto* w = t->show<FrmHire>(WindowId::FrmHireProgrammer);
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->findChild<QLabel*>("lblVacant"), w->lblVacant);
+    EXPECT_EQ(w->lblVacant->text(), "Vacant offices: great 0, good 0, fairly good 0, worst 0");
+
+    // Offices bought while the hiring window is open show when the player comes back to it.
+    auto* offices = t->show<FrmBuyOffices>(WindowId::FrmBuyOffices);
+    ASSERT_NE(offices, nullptr);
+    offices->chkgreatoffices->setChecked(true);
+    offices->txtquantity4->setText("2");
+    offices->chksecondlousy->setChecked(true);
+    offices->txtquantity2->setText("1");
+    offices->Command1->click();
+    ASSERT_EQ(t.dialogs->texts(), std::vector<std::string>{"Thank you for your order!"});
+    t.dialogs->clear();
+    w->show();
+    QApplication::setActiveWindow(w);
+    EXPECT_EQ(w->lblVacant->text(), "Vacant offices: great 2, good 0, fairly good 1, worst 0");
+
+    // Too many for the offices: the window stays and says the same.
+    w->countBox->setText("4");
+    w->Option1->setChecked(true);
+    w->Command1->click();
+    EXPECT_EQ(t.dialogs->texts(), std::vector<std::string>{kNotEnoughOffices});
+    EXPECT_EQ(w->lblVacant->text(), "Vacant offices: great 2, good 0, fairly good 1, worst 0");
+
+    // One into a great office, from the keyboard: Enter presses "Hire Them!".
+    t.dialogs->clear();
+    t.dialogs->answer(true);
+    QPointer<QWidget> open = w;
+    w->countBox->setFocus();
+    w->countBox->setText("1");
+    QTest::keyClick(w->countBox, Qt::Key_Return);
+    ASSERT_EQ(t.dialogs->shown.size(), 1u);
+    EXPECT_TRUE(t.dialogs->shown[0].text.starts_with("It will cost $"));
+    EXPECT_TRUE(closedAndGone(open));
+    EXPECT_EQ(s.programmers, 1);
+
+    w = t->show<FrmHire>(WindowId::FrmHireTesters);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->lblVacant->text(), "Vacant offices: great 1, good 0, fairly good 1, worst 0");
 }

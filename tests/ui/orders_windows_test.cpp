@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "products/testing_windows.h"
 #include "staff/orders.h"
@@ -183,4 +185,33 @@ TEST(FrmSetMBudget, TheMenuEntrySetsTheChosenAmount) {
     w->Combo1->setCurrentIndex(4);
     w->Command1->click();
     EXPECT_EQ(d.state().marketingBudget.num(), 5000);
+}
+
+TEST(FrmSetMBudget, ShowsTheBudgetNowAndEnterSetsTheChosenOne) {
+    test::TestSession t;
+    auto* w = t->show<FrmSetMBudget>(WindowId::FrmSetMBudget);
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->findChild<QLabel*>("lblBudgetNow"), w->lblBudgetNow);
+    EXPECT_EQ(w->lblBudgetNow->text(), "Budget now: none yet");
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    t.state().marketingBudget = 20000;
+    w = t->show<FrmSetMBudget>(WindowId::FrmSetMBudget);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->lblBudgetNow->text(), "Budget now: $20,000.00 a year");
+
+    // Enter in the list presses OK.
+    QPointer<QWidget> open = w;
+    QApplication::setActiveWindow(w);
+    w->Combo1->setFocus();
+    w->Combo1->setCurrentIndex(4);
+    QTest::keyClick(w->Combo1, Qt::Key_Return);
+    EXPECT_EQ(t.dialogs->texts(), std::vector<std::string>{"The budget has been changed to $5000 per year!"});
+    EXPECT_TRUE(closedAndGone(open));
+    EXPECT_EQ(t.state().marketingBudget.num(), 5000);
+
+    w = t->show<FrmSetMBudget>(WindowId::FrmSetMBudget);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->lblBudgetNow->text(), "Budget now: $5,000.00 a year");
 }

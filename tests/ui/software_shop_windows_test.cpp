@@ -2,17 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 
 #include "support/ui_session.h"
 
 using namespace quarnel;
 using quarnel::test::closedAndGone;
+using quarnel::test::ScriptedDialogs;
 
 TEST(FrmBuySoftware, ControlsCarryTheirNames) {
     test::TestSession t;
@@ -111,4 +114,53 @@ TEST(FrmBuySoftware, OpensByName) {
     test::TestSession t;
     EXPECT_TRUE(openWindowByName(*t, "FrmBuySoftware"));
     EXPECT_NE(t->find<FrmBuySoftware>(WindowId::FrmBuySoftware), nullptr);
+}
+
+TEST(FrmBuySoftware, OwnedToolsAreMarkedAndAnotherStillBuys) {
+    test::TestSession t;
+    t.state().cash.set(5000);
+    ScriptedDialogs bought;
+    buySoftware(t.state(), bought, ToolLine::Programming, 0);  // B-BIL
+    buySoftware(t.state(), bought, ToolLine::Security, 0);     // "Virus Detection 4" in the books
+    auto* w = t->show<FrmBuySoftware>(WindowId::FrmBuySoftware);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->cbopgm->itemText(0), "B-BIL (owned)");
+    for (int i = 1; i < w->cbopgm->count(); ++i) EXPECT_FALSE(w->cbopgm->itemText(i).endsWith("(owned)"));
+    EXPECT_EQ(w->cboSecurity->itemText(0), "Virus Detection Version 4 (owned)");
+    EXPECT_EQ(w->cboSecurity->itemText(1), "Virus Detection Version 4 Professional Edition");
+    for (int i = 0; i < w->cboImage->count(); ++i) EXPECT_FALSE(w->cboImage->itemText(i).endsWith("(owned)"));
+
+    // Another programming tool, chosen and bought with Enter from its list.
+    QPointer<QWidget> window = w;
+    QApplication::setActiveWindow(w);
+    w->cbopgm->setFocus();
+    w->cbopgm->setCurrentIndex(4);
+    QTest::keyClick(w->cbopgm, Qt::Key_Return);
+    EXPECT_EQ(t.state().pgmToolName, "C++");
+    EXPECT_EQ(t.state().pgmToolQuality.num(), 6);
+    EXPECT_EQ(t.dialogs->texts(),
+              std::vector<std::string>{"Thank you for purchasing software from Zevuvuva Veva VezUvarO"});
+    EXPECT_TRUE(closedAndGone(window));
+
+    w = t->show<FrmBuySoftware>(WindowId::FrmBuySoftware);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->cbopgm->itemText(0), "B-BIL");
+    EXPECT_EQ(w->cbopgm->itemText(4), "C++ (owned)");
+}
+
+TEST(FrmBuySoftware, EnterBuysFromTheLineChosenIn) {
+    test::TestSession t;
+    t.state().cash.set(5000);
+    auto* w = t->show<FrmBuySoftware>(WindowId::FrmBuySoftware);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->Command1->isDefault());
+    QApplication::setActiveWindow(w);
+    w->cboSound->setFocus();
+    w->cboSound->setCurrentIndex(1);
+    EXPECT_TRUE(w->Command3->isDefault());
+    EXPECT_FALSE(w->Command1->isDefault());
+    QTest::keyClick(w->cboSound, Qt::Key_Return);
+    EXPECT_EQ(t.state().soundToolName, "Recorder Professional");
+    EXPECT_EQ(t.state().pgmToolName, "");
+    EXPECT_EQ(t.state().cash.value(), 5000 - 1599);
 }
