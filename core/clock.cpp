@@ -117,10 +117,11 @@ void moveCompetitor(Competitor c, const GameState& s, Random& random, std::vecto
 }
 
 void moveCompetitors(GameState& s, Random& random, std::vector<std::string>* notices) {
-    moveCompetitor({"SofttDisc", s.softtDiscReleases, s.softtDiscStockPrice, s.softtDiscValue, 150, 4000, false},
+    moveCompetitor(
+        {"SofttDisc", s.softtDiscReleases, s.softtDiscStockPrice, s.softtDiscValue, 150, 4000, false}, s,
+        random, notices);
+    moveCompetitor({"Zudodez Erer", s.freinerReleases, s.freinerStockPrice, s.freinerValue, 170, 3750, true},
                    s, random, notices);
-    moveCompetitor({"Zudodez Erer", s.freinerReleases, s.freinerStockPrice, s.freinerValue, 170, 3750, true}, s,
-                   random, notices);
 }
 
 // What a day's end tells the player besides its boxes, in the order it happened.
@@ -130,7 +131,8 @@ void noteTheDay(const GameState& s, double cashAtDawn, std::vector<std::string>&
             notices.push_back(s.projName[i] + " is finished.");
     for (int i = 0; i < kSharewareSlots; ++i)
         if (!s.swName[i].empty() && s.swStartDay[i] + 30.0 == s.currentDay)
-            notices.push_back(s.swName[i] + " has had its first month on sale: it now earns its price each day.");
+            notices.push_back(s.swName[i] +
+                              " has had its first month on sale: it now earns its price each day.");
     if (cashAtDawn >= 0 && s.cash.value() < 0)
         notices.push_back("Your cash is below zero: the game ends if a day begins in debt.");
     if (s.currentDay + 30 == s.endDay)
@@ -166,7 +168,8 @@ MonthSettlement settleMonth(GameState& s) {
 }
 
 std::string settlementNotice(const MonthSettlement& paid) {
-    std::string text = "The month is settled: rent " + moneyText(paid.rent) + ", salaries " + moneyText(paid.salaries);
+    std::string text =
+        "The month is settled: rent " + moneyText(paid.rent) + ", salaries " + moneyText(paid.salaries);
     if (paid.marketing != 0) text += ", marketing " + moneyText(paid.marketing);
     if (paid.monthlyCosts != 0) text += ", monthly costs " + moneyText(paid.monthlyCosts);
     if (paid.siteRevenue != 0) text += "; site revenue " + moneyText(paid.siteRevenue);

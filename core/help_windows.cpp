@@ -100,6 +100,8 @@ FrmHelpViewer::FrmHelpViewer(Session& session, QWidget* parent) : QWidget(parent
     Command1 = namedButton("Command1", "OK", this);
     Command1->setMinimumWidth(90);
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+    setMainButton(this, Command1);
+    setEscapeButton(this, Command1);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(txtHelp, 1);

@@ -131,10 +131,16 @@ TEST(FrmStatement, TheTextOfALongLogTakesAboutAsLongAsReadingIt) {
         }
         return best;
     };
+#ifdef NDEBUG
     const qint64 reading = fastest([&] { return QString::fromStdString(s.statementText); });
     const qint64 shown = fastest([&] { return statementBoxText(s); });
     EXPECT_LT(shown, 8 * reading) << "reading " << reading / 1000 << " µs, the box's text " << shown / 1000
                                   << " µs";
+#else
+    // Unoptimized (the sanitizer build) the game's own code runs many times
+    // slower than Qt's, so the times say nothing; the text is still checked.
+    (void)fastest;
+#endif
     const QString text = statementBoxText(s);
     EXPECT_TRUE(text.endsWith("\n\n Total Company Value: 1234.5"));
     EXPECT_FALSE(text.contains('\r'));
