@@ -17,9 +17,14 @@ constexpr char kProgram[] = "quarnelgame";
 // Options that QApplication reads and takes out of the arguments itself; they
 // are accepted here, hidden from --help, and left alone.
 const char* const kQtOptionsWithValue[] = {
-    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon",
-    "qwindowtitle", "geometry", "title", "icon", "display", "name", "session", "style", "stylesheet",
-    "qmljsdebugger",
+    "platform",        "platformpluginpath",
+    "platformtheme",   "plugin",
+    "qwindowgeometry", "qwindowicon",
+    "qwindowtitle",    "geometry",
+    "title",           "icon",
+    "display",         "name",
+    "session",         "style",
+    "stylesheet",      "qmljsdebugger",
 };
 const char* const kQtFlags[] = {"reverse", "widgetcount", "sync", "nograb", "dograb", "testability"};
 
@@ -100,7 +105,8 @@ CommandLine readCommandLine(const QStringList& arguments) {
         line.saveFile = files.first();
         const QString fault = unreadable(line.saveFile);
         if (!fault.isEmpty())
-            return usageError(QStringLiteral("cannot open the saved game '%1': %2").arg(line.saveFile, fault));
+            return usageError(
+                QStringLiteral("cannot open the saved game '%1': %2").arg(line.saveFile, fault));
     }
     return line;
 }

@@ -26,10 +26,11 @@ int main(int argc, char* argv[]) {
     const QString programFolder = QApplication::applicationDirPath();
     const QString files = quarnel::gameFilesFolder(programFolder);
     if (files.isEmpty())
-        std::fprintf(stderr, "quarnelgame: the game's pictures, tune and help page are neither in %s nor in %s\n",
+        std::fprintf(stderr,
+                     "quarnelgame: the game's pictures, tune and help page are neither in %s nor in %s\n",
                      qPrintable(QDir::toNativeSeparators(programFolder)),
-                     qPrintable(QDir::toNativeSeparators(QDir::cleanPath(programFolder + '/' +
-                                                                          quarnel::kSharedFilesFolder))));
+                     qPrintable(QDir::toNativeSeparators(
+                         QDir::cleanPath(programFolder + '/' + quarnel::kSharedFilesFolder))));
     else if (line.quitAtFirstPaint)
         std::printf("quarnelgame: the game's files are in %s\n", qPrintable(QDir::toNativeSeparators(files)));
     std::unique_ptr<quarnel::QuitAtFirstPaint> quit;

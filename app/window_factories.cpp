@@ -4,9 +4,9 @@
 
 #include "core/budget_windows.h"
 #include "core/end_of_game_windows.h"
+#include "core/hall_of_fame_windows.h"
 #include "core/help_windows.h"
 #include "core/high_score_windows.h"
-#include "core/hall_of_fame_windows.h"
 #include "core/history_windows.h"
 #include "core/products_overview_windows.h"
 #include "core/statement_windows.h"

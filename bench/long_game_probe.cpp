@@ -107,9 +107,8 @@ int main(int argc, char** argv) {
     }
     const qint64 ms = timer.elapsed();
     std::printf("day %.0f, log %.1f MB: %s %lld ms, peak %.0f MiB (%.0f MiB before the step)\n",
-                session.state().currentDay,
-                static_cast<double>(session.state().statementText.size()) / 1e6, step.c_str(),
-                static_cast<long long>(ms), static_cast<double>(peakKiB()) / 1024,
+                session.state().currentDay, static_cast<double>(session.state().statementText.size()) / 1e6,
+                step.c_str(), static_cast<long long>(ms), static_cast<double>(peakKiB()) / 1024,
                 static_cast<double>(before) / 1024);
     return 0;
 }

@@ -12,10 +12,10 @@ namespace quarnel {
 
 // What the main window must do after a day has passed.
 struct TickOutcome {
-    bool showEndOfGame = false;      // open the verdict window, or bring it to the front
-    std::optional<Verdict> verdict;  // what it shows, as things stood at its moment
-    bool disableMainWindow = false;  // the end day has come
-    bool monthSettled = false;       // the monthly settlement fell on this day
+    bool showEndOfGame = false;         // open the verdict window, or bring it to the front
+    std::optional<Verdict> verdict;     // what it shows, as things stood at its moment
+    bool disableMainWindow = false;     // the end day has come
+    bool monthSettled = false;          // the monthly settlement fell on this day
     std::vector<std::string> messages;  // what the player reads in boxes, in this order
     std::vector<std::string> notices;   // what the day brought, for the status bar and the products window
 };

@@ -61,7 +61,8 @@ FrmWinLoss::FrmWinLoss(Session& session, QWidget* parent)
     frame.layout->addLayout(more);
     connect(cmdNewGame, &QPushButton::clicked, this, [this] { session_.savedGames().newGame(); });
     connect(cmdHallOfFame, &QPushButton::clicked, this, [this] { session_.show(WindowId::FrmHallOfFame); });
-    connect(cmdSendScore, &QPushButton::clicked, this, [this] { session_.show(WindowId::FrmEmailHighScore); });
+    connect(cmdSendScore, &QPushButton::clicked, this,
+            [this] { session_.show(WindowId::FrmEmailHighScore); });
 
     showVerdict();
 }

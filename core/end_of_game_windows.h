@@ -24,11 +24,11 @@ public:
     // The first verdict presented is the one shown; later ones change nothing.
     void present(const Verdict& verdict);
 
-    QLabel* Label1 = nullptr;         // "Win Or Loss"
-    QLabel* Label2 = nullptr;         // the uncle's letter
-    QListWidget* List1 = nullptr;     // the statistics
-    QLabel* Image1 = nullptr;         // the picture; empty when its file is missing
-    QPushButton* Command1 = nullptr;  // ends the program
+    QLabel* Label1 = nullptr;              // "Win Or Loss"
+    QLabel* Label2 = nullptr;              // the uncle's letter
+    QListWidget* List1 = nullptr;          // the statistics
+    QLabel* Image1 = nullptr;              // the picture; empty when its file is missing
+    QPushButton* Command1 = nullptr;       // ends the program
     QPushButton* cmdNewGame = nullptr;     // "Play Again"
     QPushButton* cmdHallOfFame = nullptr;  // "Hall of Fame"
     QPushButton* cmdSendScore = nullptr;   // "Send High Score"

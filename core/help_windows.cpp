@@ -165,8 +165,8 @@ frmAbout::frmAbout(Session& session, QWidget* parent)
     layout->addLayout(buttons);
     // Neither wider nor taller: the size the texts need at the window's width.
     constexpr int kWidth = 382;
-    const int height = layout->hasHeightForWidth() ? layout->totalHeightForWidth(kWidth)
-                                                   : layout->totalSizeHint().height();
+    const int height =
+        layout->hasHeightForWidth() ? layout->totalHeightForWidth(kWidth) : layout->totalSizeHint().height();
     setFixedSize(kWidth, height);
 }
 

@@ -143,8 +143,8 @@ FrmHistory::FrmHistory(Session& session, QWidget* parent) : QWidget(parent), ses
     paintBlack(this);
     auto* layout = new QVBoxLayout(this);
 
-    lblNothingYet = textLabel(
-        "Nothing to draw yet: the lines begin once the clock has run two days.", this, "lblNothingYet");
+    lblNothingYet = textLabel("Nothing to draw yet: the lines begin once the clock has run two days.", this,
+                              "lblNothingYet");
     lblNothingYet->setAlignment(Qt::AlignCenter);
     layout->addWidget(lblNothingYet);
 

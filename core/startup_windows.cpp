@@ -151,9 +151,9 @@ void FrmStartUp::openSavedGame() {
 void FrmStartUp::offerLastGame() {
     const std::optional<SavedGame> last = session_.savedGames().lastAutosave();
     cmdContinue->setEnabled(last.has_value());
-    cmdContinue->setToolTip(last ? qs(last->state.options.companyName + ", day " +
-                                      plainNumber(last->state.currentDay))
-                                 : QString());
+    cmdContinue->setToolTip(
+        last ? qs(last->state.options.companyName + ", day " + plainNumber(last->state.currentDay))
+             : QString());
 }
 
 QFileDialog* FrmStartUp::logoDialog() {

@@ -53,7 +53,8 @@ bool QtDialogs::ask(const std::string& text, QuestionButtons buttons, MessageIco
 SaveFirst QtDialogs::askSaveFirst(const std::string& text, const std::string& title) {
     Waiting waiting(depth_);
     QMessageBox box(QMessageBox::Question, q(title), q(text),
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QApplication::activeWindow());
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                    QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);

@@ -22,7 +22,8 @@ QString writeWholly(QFileDevice& file, const std::string& text) {
     while (left > 0) {
         const qint64 written = file.write(rest, left);
         if (written <= 0)
-            return file.error() != QFileDevice::NoError ? file.errorString() : QString("nothing more could be written");
+            return file.error() != QFileDevice::NoError ? file.errorString()
+                                                        : QString("nothing more could be written");
         rest += written;
         left -= written;
     }

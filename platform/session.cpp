@@ -75,7 +75,8 @@ QWidget* Session::find(WindowId id, FindHidden hidden) const {
     // A window that was closed keeps its name until it is deleted; it is gone for the player.
     for (const auto& open : windows_) {
         if (!open.window || open.window->objectName() != objectName) continue;
-        if (open.window->isVisible() || (open.adopted && hidden == FindHidden::Yes)) return open.window.data();
+        if (open.window->isVisible() || (open.adopted && hidden == FindHidden::Yes))
+            return open.window.data();
     }
     return nullptr;
 }

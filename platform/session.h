@@ -6,9 +6,9 @@
 #include <QWidget>
 #include <array>
 #include <deque>
-#include <string>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 

@@ -1,10 +1,10 @@
 #include "platform/system_info.h"
 
-#include "platform/program_path.h"
-
 #include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
+
+#include "platform/program_path.h"
 
 namespace quarnel {
 

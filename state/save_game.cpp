@@ -21,7 +21,7 @@ namespace {
 
 using json = nlohmann::json;
 
-constexpr int kMaxNesting = 8;  // a saved game nests three deep
+constexpr int kMaxNesting = 8;                           // a saved game nests three deep
 constexpr std::size_t kMaxRandomStateBytes = 16 * 1024;  // the generator's state is about 6 KB
 constexpr std::int64_t kNoLimit = std::numeric_limits<std::int32_t>::max();
 
@@ -408,7 +408,8 @@ std::optional<std::string> checkFormat(const json& root) {
     const auto version = root.find("version");
     // A whole number from 1: 0 reads as unsigned, -1 as signed.
     if (version == root.end() || !version->is_number_integer() ||
-        (version->is_number_unsigned() ? version->get<std::uint64_t>() < 1 : version->get<std::int64_t>() < 1))
+        (version->is_number_unsigned() ? version->get<std::uint64_t>() < 1
+                                       : version->get<std::int64_t>() < 1))
         return "its version is missing or unknown";
     if (version->is_number_unsigned() && version->get<std::uint64_t>() > std::uint64_t(kSaveVersion))
         return "it was saved by a newer version of Quarnel (file version " + version->dump() +
@@ -439,8 +440,9 @@ std::optional<std::string> dayFault(const GameState& s) {
         return "\"currentDay\" is " + plainNumber(s.currentDay) + ", not a whole day from 0 to " +
                plainNumber(kLastDay);
     if (!whole(s.nextMonthDay) || !(s.nextMonthDay > s.currentDay) || s.nextMonthDay > s.currentDay + 30)
-        return "\"nextMonthDay\" is " + plainNumber(s.nextMonthDay) + ", not a whole day after \"currentDay\" (" +
-               plainNumber(s.currentDay) + ") and at most 30 days later";
+        return "\"nextMonthDay\" is " + plainNumber(s.nextMonthDay) +
+               ", not a whole day after \"currentDay\" (" + plainNumber(s.currentDay) +
+               ") and at most 30 days later";
     return std::nullopt;
 }
 
@@ -477,7 +479,9 @@ struct ValueCounter {
     void maybe(const char*, const Maybe&) { ++values; }
     void cash(const char*, const Cash&) { ++values; }
     template <class List>
-    void list(const char*, const List&, std::int64_t = 0) { ++values; }
+    void list(const char*, const List&, std::int64_t = 0) {
+        ++values;
+    }
     void history(const char*, const std::vector<DayRecord>&) { ++values; }
 };
 
@@ -496,12 +500,8 @@ json saveJson(const SavedGame& game) {
     json state = json::object();
     Writer writer{state};
     visitState(writer, game.state);
-    json root = {{"format", kSaveFormat},
-                 {"version", kSaveVersion},
-                 {"game", std::move(state)},
-                 {"dayInterval", game.dayInterval},
-                 {"music", game.musicOn},
-                 {"paused", game.paused}};
+    json root = {{"format", kSaveFormat},           {"version", kSaveVersion}, {"game", std::move(state)},
+                 {"dayInterval", game.dayInterval}, {"music", game.musicOn},   {"paused", game.paused}};
     if (game.randomState) root["random"] = *game.randomState;
     return root;
 }
@@ -528,15 +528,17 @@ SaveWriteResult saveGameChecked(const SavedGame& game) {
         return {{}, "a saved game cannot hold it (" + check.fault + ")"};
     std::string text = dumped(root);
     if (text.size() > kMaxSaveFileBytes)
-        return {{}, "it has grown larger than a saved game can be (" + std::to_string(text.size()) +
-                        " bytes, the most is " + std::to_string(kMaxSaveFileBytes) + ")"};
+        return {{},
+                "it has grown larger than a saved game can be (" + std::to_string(text.size()) +
+                    " bytes, the most is " + std::to_string(kMaxSaveFileBytes) + ")"};
     return {std::move(text), {}};
 }
 
 SaveReadResult readSaveGameText(std::string_view text) {
     if (text.size() > kMaxSaveFileBytes) return failed("it is larger than any saved game can be");
     if (const auto bad = firstNonUtf8Byte(text))
-        return failed("it is not UTF-8 text (byte " + std::to_string(*bad) + " is not part of a UTF-8 character)");
+        return failed("it is not UTF-8 text (byte " + std::to_string(*bad) +
+                      " is not part of a UTF-8 character)");
     if (nestsTooDeep(text)) return failed("it is not a saved Quarnel game");
     json root;
     // Each object's names so far, innermost last: a name given twice is refused,

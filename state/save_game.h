@@ -31,7 +31,7 @@ struct SavedGame {
     GameState state;
     int dayInterval = kNormalDayInterval;  // ms per game day, one of kDaySpeeds
     bool musicOn = true;
-    bool paused = false;                    // the player's pause held when saved
+    bool paused = false;                     // the player's pause held when saved
     std::optional<std::string> randomState;  // the generator's state; older saves have none
 };
 

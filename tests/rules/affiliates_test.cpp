@@ -166,7 +166,8 @@ TEST(Affiliates, AFreeDealIsTakenEvenWithTheCashBelowZero) {
             EXPECT_TRUE(dialogs.texts()[0].ends_with("They were paid $0.00.")) << dialogs.texts()[0];
         } else {
             EXPECT_EQ(result.after, WindowAfter::Stay);
-            EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"You can't afford to pay your affiliates $1.50."});
+            EXPECT_EQ(dialogs.texts(),
+                      std::vector<std::string>{"You can't afford to pay your affiliates $1.50."});
             EXPECT_EQ(s.cash.value(), c.cash);
             EXPECT_FALSE(s.webPageFlag[4]);
         }

@@ -194,17 +194,10 @@ TEST(FuzzSeeds, NumberSeedsReadAsTheyShould) {
         const char* file;
         std::optional<double> value;
     } seeds[] = {
-        {"seed1", 250000},
-        {"seed2", 120000},
-        {"seed3", -50},
-        {"seed4", 12345.5},
-        {"seed5", std::nullopt},  // "4,99": not a group of three
-        {"seed6", -0.05},
-        {"seed7", 0.5},
-        {"seed8", std::nullopt},  // "1e5": no exponents
-        {"seed9", 1e20},
-        {"seed10", 7},
-        {"seed11", 1000000.25},
+        {"seed1", 250000},  {"seed2", 120000},       {"seed3", -50},
+        {"seed4", 12345.5}, {"seed5", std::nullopt},                           // "4,99": not a group of three
+        {"seed6", -0.05},   {"seed7", 0.5},          {"seed8", std::nullopt},  // "1e5": no exponents
+        {"seed9", 1e20},    {"seed10", 7},           {"seed11", 1000000.25},
     };
     std::set<std::string> known;
     for (const auto& seed : seeds) {

@@ -144,9 +144,10 @@ TEST(Learning, ACourseEndsOnItsDayAndUnlocksTheProductsRule) {
     EXPECT_FALSE(s.learnedProduct[6]);
 
     s.currentDay = 120;
-    EXPECT_EQ(finishCourse(s), "Your course is over: you now know how to make movie "
-                               "players! Choose \"Learned Products\" when you make a "
-                               "product.");
+    EXPECT_EQ(finishCourse(s),
+              "Your course is over: you now know how to make movie "
+              "players! Choose \"Learned Products\" when you make a "
+              "product.");
     EXPECT_TRUE(s.learnedProduct[6]);
     EXPECT_EQ(s.courseProduct, 0);
     EXPECT_EQ(courseUnderWay(s), "");
@@ -187,8 +188,8 @@ TEST(Learning, AProductAlreadyLearnedOrNothingLeftToLearnIsTold) {
     s.learnedProduct[6] = true;
     ScriptedDialogs dialogs;
     EXPECT_EQ(takeCourse(s, dialogs, 6), WindowAfter::Stay);
-    EXPECT_EQ(dialogs.texts(),
-              std::vector<std::string>{"You already know how to make movie players. Choose another product."});
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{
+                                   "You already know how to make movie players. Choose another product."});
     EXPECT_EQ(s.cash.value(), 1e6);
     EXPECT_EQ(s.courseProduct, 0);
     EXPECT_EQ(learningStatus(s), "");

@@ -194,12 +194,8 @@ TEST(Offices, NoKindGrowsPastTheMostACompanyCanHave) {
         const char* quantity;
         bool bought;
     } cases[] = {
-        {0, "1000000", true},
-        {999'999, "1", true},
-        {999'999, "2", false},
-        {1'000'000, "1", false},
-        {2, "2147483646", false},
-        {0, "3000000000", false},
+        {0, "1000000", true},    {999'999, "1", true},     {999'999, "2", false},
+        {1'000'000, "1", false}, {2, "2147483646", false}, {0, "3000000000", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.before) + " + " + c.quantity);

@@ -10,7 +10,6 @@
 #include <sstream>
 
 #include "core/clock.h"
-#include "state/save_game.h"
 #include "products/creation.h"
 #include "products/software_shop.h"
 #include "sales/advertising.h"
@@ -25,6 +24,7 @@
 #include "staff/offices.h"
 #include "staff/orders.h"
 #include "state/numbers.h"
+#include "state/save_game.h"
 
 using namespace quarnel;
 

@@ -1,8 +1,7 @@
 #include "state/save_game.h"
 
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -188,19 +187,25 @@ TEST(SaveGame, BrokenFilesNameTheirFault) {
         {richWith("\"currentDay\": 40.0", "\"currentDay\": -1"), "\"currentDay\" is -1, not a whole day"},
         {richWith("\"nextMonthDay\": 60.0", "\"nextMonthDay\": 20"),
          "\"nextMonthDay\" is 20, not a whole day after \"currentDay\" (40) and at most 30 days later"},
-        {richWith("\"nextMonthDay\": 60.0", "\"nextMonthDay\": 40"), "\"nextMonthDay\" is 40, not a whole day"},
-        {richWith("\"nextMonthDay\": 60.0", "\"nextMonthDay\": 71"), "\"nextMonthDay\" is 71, not a whole day"},
-        {richWith("\"nextMonthDay\": 60.0", "\"nextMonthDay\": 60.5"), "\"nextMonthDay\" is 60.5, not a whole day"},
+        {richWith("\"nextMonthDay\": 60.0", "\"nextMonthDay\": 40"),
+         "\"nextMonthDay\" is 40, not a whole day"},
+        {richWith("\"nextMonthDay\": 60.0", "\"nextMonthDay\": 71"),
+         "\"nextMonthDay\" is 71, not a whole day"},
+        {richWith("\"nextMonthDay\": 60.0", "\"nextMonthDay\": 60.5"),
+         "\"nextMonthDay\" is 60.5, not a whole day"},
         // Counts no hiring or office order reaches.
         {richWith("\"programmers\": 2", "\"programmers\": 2147483647"),
          "\"programmers\" is 2147483647, outside 0 to 1000000"},
         {richWith("\"testers\": 1", "\"testers\": 3000000"), "\"testers\" is 3000000, outside 0 to 1000000"},
-        {richWith("\"marketers\": 0", "\"marketers\": 20000000"), "\"marketers\" is 20000000, outside 0 to 1000000"},
-        {richWith("\"officesGood\": 3", "\"officesGood\": 1000001"), "\"officesGood\" is 1000001, outside 0 to 1000000"},
+        {richWith("\"marketers\": 0", "\"marketers\": 20000000"),
+         "\"marketers\" is 20000000, outside 0 to 1000000"},
+        {richWith("\"officesGood\": 3", "\"officesGood\": 1000001"),
+         "\"officesGood\" is 1000001, outside 0 to 1000000"},
         {richWith("\"companyName\": \"Zörk & Sons\"", "\"companyName\": \"" + std::string(32768, 'x') + "\""),
          "\"companyName\" is 32768 characters long, longer than the 32767 a name can have"},
         // Four bytes in UTF-8, two characters in a text box.
-        {richWith("\"projName\": [\n\t\t\t\"Ledgerly\"", "\"projName\": [\n\t\t\t\"" + repeated("\U0001F600", 16384) + "\""),
+        {richWith("\"projName\": [\n\t\t\t\"Ledgerly\"",
+                  "\"projName\": [\n\t\t\t\"" + repeated("\U0001F600", 16384) + "\""),
          "\"projName\" entry 0 is 32768 characters long"},
         {richWith("\"version\": 1", "\"version\": 0"), "its version is missing or unknown"},
         {richWith("\"version\": 1", "\"version\": -1"), "its version is missing or unknown"},
@@ -208,8 +213,8 @@ TEST(SaveGame, BrokenFilesNameTheirFault) {
         {richWith("\"music\": false", "\"music\": true, \"music\": false"), "it gives \"music\" twice"},
         {richWith("Zörk", "Z\xF6rk"), "it is not UTF-8 text (byte "},
         {richWith("Zörk", "Z\xC3"), "it is not UTF-8 text (byte "},
-        {richWith("Zörk", "Z\xC0\xAFrk"), "it is not UTF-8 text (byte "},       // an overlong "/"
-        {richWith("Zörk", "Z\xED\xA0\x80rk"), "it is not UTF-8 text (byte "},  // a lone surrogate
+        {richWith("Zörk", "Z\xC0\xAFrk"), "it is not UTF-8 text (byte "},          // an overlong "/"
+        {richWith("Zörk", "Z\xED\xA0\x80rk"), "it is not UTF-8 text (byte "},      // a lone surrogate
         {richWith("Zörk", "Z\xF4\x90\x80\x80rk"), "it is not UTF-8 text (byte "},  // past U+10FFFF
     };
     for (const auto& c : cases) {
@@ -276,8 +281,7 @@ TEST(SaveGame, TheWriterRefusesWhatTheReaderWouldRefuse) {
         {"a statement log that makes the file larger than any saved game",
          [](SavedGame& g) { g.state.statementText.assign(kMaxSaveFileBytes, 's'); },
          "it has grown larger than a saved game can be ("},
-        {"a value that is not a number",
-         [](SavedGame& g) { g.state.projDemand[3] = std::nan(""); },
+        {"a value that is not a number", [](SavedGame& g) { g.state.projDemand[3] = std::nan(""); },
          "a saved game cannot hold it (\"projDemand\" entry 3 must be a finite number)"},
     };
     for (const auto& c : cases) {

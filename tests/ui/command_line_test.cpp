@@ -1,13 +1,14 @@
 // The program's command line and where it finds the game's files.
+#include "app/command_line.h"
+
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <sys/stat.h>
 
-#include "app/command_line.h"
 #include "app/game_files.h"
 
 using namespace quarnel;
@@ -64,7 +65,8 @@ TEST(CommandLine, AFileThatCannotBeOpenedEndsWithStatusTwo) {
     const CommandLine line = read({missing});
     EXPECT_FALSE(line.play);
     EXPECT_EQ(line.exitCode, 2);
-    EXPECT_TRUE(line.error.contains("cannot open the saved game '" + missing + "'")) << line.error.toStdString();
+    EXPECT_TRUE(line.error.contains("cannot open the saved game '" + missing + "'"))
+        << line.error.toStdString();
 
     const CommandLine folder = read({dir.path()});
     EXPECT_FALSE(folder.play);
@@ -96,7 +98,8 @@ TEST(CommandLine, HelpAndVersionGoToStandardOutput) {
         EXPECT_FALSE(help.play);
         EXPECT_EQ(help.exitCode, 0);
         EXPECT_TRUE(help.error.isEmpty());
-        EXPECT_TRUE(help.output.startsWith("Usage: quarnelgame [options] [file]\n")) << help.output.toStdString();
+        EXPECT_TRUE(help.output.startsWith("Usage: quarnelgame [options] [file]\n"))
+            << help.output.toStdString();
         EXPECT_TRUE(help.output.contains("--version"));
         EXPECT_TRUE(help.output.contains("saved game"));
         // Qt's options and the scripts' option are not the player's business.

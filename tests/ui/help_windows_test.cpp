@@ -116,8 +116,9 @@ TEST(HelpPage, NamesEveryEntryOfTheMainWindowsMenus) {
     for (QAction* entry : entries) {
         const QString text = entry->text().remove('&').simplified();
         ASSERT_FALSE(text.isEmpty()) << entry->objectName().toStdString();
-        EXPECT_TRUE(help.contains(text)) << "the help page does not name the menu entry \"" << text.toStdString()
-                                         << "\" (" << entry->objectName().toStdString() << ")";
+        EXPECT_TRUE(help.contains(text))
+            << "the help page does not name the menu entry \"" << text.toStdString() << "\" ("
+            << entry->objectName().toStdString() << ")";
     }
 }
 
@@ -162,7 +163,8 @@ TEST(FrmHelpViewer, ALinkOfThePageMovesToItsHeading) {
     EXPECT_EQ(link.charFormat().anchorHref(), "#web");
     const QTextCursor heading = page->document()->find("11. Your web site");
     ASSERT_FALSE(heading.isNull());
-    ASSERT_GT(page->cursorRect(heading).top(), page->viewport()->height()) << "the section starts out of sight";
+    ASSERT_GT(page->cursorRect(heading).top(), page->viewport()->height())
+        << "the section starts out of sight";
 
     // A click a few letters into the link.
     QTextCursor onLink = link;

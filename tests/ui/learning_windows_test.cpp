@@ -99,7 +99,8 @@ TEST(FrmLearnProduct, ACourseEndingWhileOpenRefreshesTheListAndAStaleChoiceIsTol
     ASSERT_NE(w, nullptr);
     QPointer<QWidget> open = w;
     ASSERT_EQ(w->cboCourse->count(), 6);
-    EXPECT_EQ(w->lblUnderWay->text(), "You are learning how to make movie players. The course ends on day 41.");
+    EXPECT_EQ(w->lblUnderWay->text(),
+              "You are learning how to make movie players. The course ends on day 41.");
     w->cboCourse->setCurrentIndex(5);  // "Movie Players"
 
     // A day on which nothing ends keeps the list and the choice.
@@ -117,8 +118,9 @@ TEST(FrmLearnProduct, ACourseEndingWhileOpenRefreshesTheListAndAStaleChoiceIsTol
 
     d.t.dialogs->clear();
     w->Command1->click();
-    EXPECT_EQ(d.t.dialogs->texts(),
-              std::vector<std::string>{"You already know how to make movie players. Choose another product."});
+    EXPECT_EQ(
+        d.t.dialogs->texts(),
+        std::vector<std::string>{"You already know how to make movie players. Choose another product."});
     EXPECT_FALSE(closedAndGone(open));
     EXPECT_EQ(s.cash.value(), 1e6);
 

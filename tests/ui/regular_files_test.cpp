@@ -41,7 +41,9 @@ struct NotFiles {
         QString path;
         const char* kind;
     };
-    std::vector<Case> cases() const { return {{folder, "a folder"}, {pipe, "a named pipe"}, {device, "a device"}}; }
+    std::vector<Case> cases() const {
+        return {{folder, "a folder"}, {pipe, "a named pipe"}, {device, "a device"}};
+    }
 };
 
 }  // namespace
@@ -57,9 +59,9 @@ TEST(OnlyRegularFiles, AreOpenedAsSavedGames) {
         SCOPED_TRACE(c.kind);
         t.dialogs->clear();
         EXPECT_FALSE(openGameAtStart(*t, c.path));
-        EXPECT_EQ(t.dialogs->texts(),
-                  std::vector<std::string>{"The saved game \"" + shown(c.path) + "\" could not be opened: it is " +
-                                           c.kind + ", not a file. The game goes on as it was."});
+        EXPECT_EQ(t.dialogs->texts(), std::vector<std::string>{"The saved game \"" + shown(c.path) +
+                                                               "\" could not be opened: it is " + c.kind +
+                                                               ", not a file. The game goes on as it was."});
         EXPECT_EQ(saveGameText({t.state()}), before);
     }
 }
@@ -75,9 +77,9 @@ TEST(OnlyRegularFiles, AreTakenAsLogos) {
         SCOPED_TRACE(c.kind);
         t.dialogs->clear();
         registration->chooseLogo(c.path);
-        EXPECT_EQ(t.dialogs->texts(), std::vector<std::string>{"The logo \"" + shown(c.path) +
-                                                               "\" cannot be used: it is " + c.kind +
-                                                               ", not a picture file."});
+        EXPECT_EQ(t.dialogs->texts(),
+                  std::vector<std::string>{"The logo \"" + shown(c.path) + "\" cannot be used: it is " +
+                                           c.kind + ", not a picture file."});
         EXPECT_EQ(registration->logoFile(), "");
         EXPECT_TRUE(registration->Image2->pixmap().isNull());
 

@@ -21,9 +21,9 @@
 #include "app/start_game.h"
 #include "core/history_windows.h"
 #include "core/main_windows.h"
-#include "state/save_game.h"
 #include "core/startup_windows.h"
 #include "platform/save_files.h"
+#include "state/save_game.h"
 #include "support/ui_session.h"
 
 using namespace quarnel;
@@ -237,12 +237,14 @@ TEST(SaveGameWindows, AutosaveAtEverySettlement) {
     d.days(1);
     ASSERT_TRUE(QFile::exists(d.t->savedGames().autosavePath()));
     EXPECT_EQ(d.t->savedGames().autosavePath(), d.path("autosave.json"));
-    const SaveReadResult back = readSaveGameFile(QFile::encodeName(d.t->savedGames().autosavePath()).toStdString());
+    const SaveReadResult back =
+        readSaveGameFile(QFile::encodeName(d.t->savedGames().autosavePath()).toStdString());
     ASSERT_TRUE(back.game) << back.fault;
     EXPECT_EQ(back.game->state.currentDay, 30);
     EXPECT_EQ(back.game->state.statementText, d.t.state().statementText);
     d.days(30);
-    EXPECT_EQ(readSaveGameFile(QFile::encodeName(d.t->savedGames().autosavePath()).toStdString()).game->state.currentDay,
+    EXPECT_EQ(readSaveGameFile(QFile::encodeName(d.t->savedGames().autosavePath()).toStdString())
+                  .game->state.currentDay,
               60);
     EXPECT_TRUE(d.t.dialogs->shown.empty());
 }
@@ -367,7 +369,8 @@ TEST(SaveGameWindows, AGameTooLargeToOpenAgainIsNotSaved) {
 
     EXPECT_FALSE(t->savedGames().saveTo(path));
     ASSERT_EQ(t.dialogs->shown.size(), 1u);
-    EXPECT_EQ(t.dialogs->shown[0].text.rfind("The game could not be saved to \"" + QDir::toNativeSeparators(path).toStdString() +
+    EXPECT_EQ(t.dialogs->shown[0].text.rfind("The game could not be saved to \"" +
+                                                 QDir::toNativeSeparators(path).toStdString() +
                                                  "\": it has grown larger than a saved game can be (",
                                              0),
               0u)
@@ -377,6 +380,7 @@ TEST(SaveGameWindows, AGameTooLargeToOpenAgainIsNotSaved) {
     t.dialogs->clear();
     t->savedGames().autosave();
     ASSERT_EQ(t.dialogs->shown.size(), 1u);
-    EXPECT_NE(t.dialogs->shown[0].text.find("it has grown larger than a saved game can be"), std::string::npos);
+    EXPECT_NE(t.dialogs->shown[0].text.find("it has grown larger than a saved game can be"),
+              std::string::npos);
     EXPECT_FALSE(QFile::exists(t->savedGames().autosavePath()));
 }

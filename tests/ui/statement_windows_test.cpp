@@ -117,7 +117,8 @@ TEST(FrmBudget, EachPressDelaysAndTheWindowStaysOpen) {
 // for every 1,024 of them, seconds and a hundred times as long.
 TEST(FrmStatement, TheTextOfALongLogTakesAboutAsLongAsReadingIt) {
     GameState s;
-    for (int i = 0; i < 1'280'000; ++i) appendStatement(s, " Shareware Profit: " + std::to_string(1000 + i % 9000));
+    for (int i = 0; i < 1'280'000; ++i)
+        appendStatement(s, " Shareware Profit: " + std::to_string(1000 + i % 9000));
     s.cash.set(1234.5);
     const auto fastest = [](auto make) {
         qint64 best = -1;

@@ -7,12 +7,12 @@
 #include <QComboBox>
 #include <QFont>
 #include <QFontDatabase>
-#include <QRawFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRawFont>
 #include <QTimer>
 #include <string>
 

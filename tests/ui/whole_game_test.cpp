@@ -146,7 +146,8 @@ TEST(WholeGame, FromSetUpToTheVerdict) {
     child<QAction>(main, "mnuEndGameAt")->trigger();
     EXPECT_EQ(boxes.shown.back().text, "The game will end at day " + std::to_string(endDay));
     clock->start();
-    ASSERT_TRUE(runDaysUntil(clock, [&] { return session->find<FrmWinLoss>(WindowId::FrmWinLoss) != nullptr; }));
+    ASSERT_TRUE(
+        runDaysUntil(clock, [&] { return session->find<FrmWinLoss>(WindowId::FrmWinLoss) != nullptr; }));
     clock->stop();
 
     auto* verdict = session->find<FrmWinLoss>(WindowId::FrmWinLoss);
