@@ -2,6 +2,7 @@
 
 #include <fluidsynth.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -197,10 +198,25 @@ void MusicPlayer::stop() {
     stopSong();
 }
 
+MusicPlayer::SoundPlaces MusicPlayer::systemSoundPlaces() {
+    return {qEnvironmentVariable("PULSE_SERVER"), qEnvironmentVariable("XDG_RUNTIME_DIR"),
+            QStringLiteral("/dev/snd")};
+}
+
+bool MusicPlayer::soundDeviceReachable(const SoundPlaces& places) {
+    if (!places.pulseServer.isEmpty()) return true;
+    if (!places.runtimeDir.isEmpty() && QFileInfo::exists(places.runtimeDir + "/pulse/native")) return true;
+    // ALSA names its playback devices pcmC<card>D<device>p (a c ends a capture device).
+    return !places.alsaDevices.isEmpty() &&
+           !QDir(places.alsaDevices)
+                .entryList({QStringLiteral("pcmC*D*p")}, QDir::System | QDir::Files)
+                .isEmpty();
+}
+
 bool MusicPlayer::openOutput() {
     if (outputTried_) return output_ != nullptr;
     outputTried_ = true;
-    if (!hasAScreen()) return false;
+    if (!hasAScreen() || !soundDeviceReachable(systemSoundPlaces())) return false;
     const QString font = soundFont();
     if (font.isEmpty()) return false;
     const FluidSynthLibrary* f = fluid();

@@ -43,6 +43,18 @@ public:
     // stereo samples, interleaved. Empty when the file or the soundfont is missing.
     static std::vector<std::int16_t> render(const QString& midiFile, double seconds, int sampleRate = 22050);
 
+    // Where the sound could go: a sound server (PULSE_SERVER, or the socket
+    // pulse/native in the user's runtime folder, which PipeWire serves too) or
+    // an ALSA playback device in /dev/snd. FluidSynth is loaded for the music
+    // only when one of them is there.
+    struct SoundPlaces {
+        QString pulseServer;  // the PULSE_SERVER variable
+        QString runtimeDir;   // XDG_RUNTIME_DIR
+        QString alsaDevices;  // /dev/snd
+    };
+    static SoundPlaces systemSoundPlaces();
+    static bool soundDeviceReachable(const SoundPlaces& places);
+
 private:
     struct Output;
     bool openOutput();

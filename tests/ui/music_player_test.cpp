@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdlib>
 
@@ -12,7 +15,7 @@ TEST(MusicPlayer, SongRendersToSound) {
     constexpr int rate = 22050;
     const auto samples = MusicPlayer::render(QUARNEL_ASSETS_DIR "/song.mid", 60, rate);
     ASSERT_FALSE(samples.empty());
-    const double seconds = samples.size() / 2.0 / rate;
+    const double seconds = static_cast<double>(samples.size()) / 2.0 / rate;
     // The tune runs between half a minute and fifty seconds, then the player stops.
     EXPECT_GT(seconds, 30);
     EXPECT_LT(seconds, 52);
@@ -33,4 +36,31 @@ TEST(MusicPlayer, MissingFilesGiveSilence) {
     EXPECT_FALSE(player.audible());
     player.stop();
     EXPECT_FALSE(player.playing());
+}
+
+// FluidSynth is loaded for the music only where the sound can go.
+TEST(MusicPlayer, ASoundDeviceIsLookedForBeforeTheSoundLibrary) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString runtime = dir.filePath("runtime"), snd = dir.filePath("snd");
+    QDir().mkpath(runtime + "/pulse");
+    QDir().mkpath(snd);
+    const auto touch = [](const QString& path) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    };
+    touch(snd + "/pcmC0D0c");  // a microphone only
+    touch(snd + "/controlC0");
+
+    using Places = MusicPlayer::SoundPlaces;
+    EXPECT_FALSE(MusicPlayer::soundDeviceReachable(Places{}));
+    EXPECT_FALSE(MusicPlayer::soundDeviceReachable(Places{"", runtime, snd}));
+    EXPECT_TRUE(MusicPlayer::soundDeviceReachable(Places{"unix:/run/sound", "", ""}));
+
+    touch(snd + "/pcmC0D0p");
+    EXPECT_TRUE(MusicPlayer::soundDeviceReachable(Places{"", runtime, snd}));
+    EXPECT_FALSE(MusicPlayer::soundDeviceReachable(Places{"", runtime, ""}));
+
+    touch(runtime + "/pulse/native");
+    EXPECT_TRUE(MusicPlayer::soundDeviceReachable(Places{"", runtime, ""}));
 }
