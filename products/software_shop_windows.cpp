@@ -113,9 +113,9 @@ FrmBuySoftware::FrmBuySoftware(Session& session, QWidget* parent) : QWidget(pare
                                        std::pair{cboSound, Command3}, std::pair{cboSecurity, Command4}})
         connect(list, &QComboBox::currentIndexChanged, this, [this, button] { setMainButton(this, button); });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        const std::pair<QWidget*, QPushButton*> lines[] = {
+        const std::pair<QWidget*, QPushButton*> listButtons[] = {
             {cbopgm, Command1}, {cboImage, Command2}, {cboSound, Command3}, {cboSecurity, Command4}};
-        for (const auto& [list, button] : lines)
+        for (const auto& [list, button] : listButtons)
             if (now == list) setMainButton(this, button);
     });
 

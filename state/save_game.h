@@ -13,7 +13,7 @@ namespace quarnel {
 inline constexpr std::string_view kSaveFormat = "quarnelgame-save";
 inline constexpr int kSaveVersion = 1;
 // Far more than a long game's statement log; a larger file is not read.
-inline constexpr std::size_t kMaxSaveFileBytes = 64u * 1024 * 1024;
+inline constexpr std::size_t kMaxSaveFileBytes = std::size_t{64} * 1024 * 1024;
 // A saved game's history holds one line for each day played, at most this
 // many, and its day is at most the last of them.
 inline constexpr std::size_t kMaxHistoryDays = 1'000'000;
@@ -31,8 +31,8 @@ struct SavedGame {
     GameState state;
     int dayInterval = kNormalDayInterval;  // ms per game day, one of kDaySpeeds
     bool musicOn = true;
-    bool paused = false;                     // the player's pause held when saved
-    std::optional<std::string> randomState;  // the generator's state; older saves have none
+    bool paused = false;                       // the player's pause held when saved
+    std::optional<std::string> randomState{};  // the generator's state; older saves have none
 };
 
 // How many values a saved game holds for the state: one for each field, the

@@ -206,7 +206,7 @@ TEST(Competitors, FillOnePlanEntryADay) {
     EXPECT_EQ(s.softtDiscReleases[1].num(), 5 + 75 + 20);
     EXPECT_EQ(s.freinerReleases[1].num(), 5 + 85 + 20);
     EXPECT_TRUE(s.softtDiscReleases[2].empty());
-    EXPECT_FLOAT_EQ(s.softtDiscStockPrice.num(), 0.2f);
+    EXPECT_DOUBLE_EQ(s.softtDiscStockPrice.num(), static_cast<double>(0.2f));  // a single-precision price
 
     s.softtDiscReleases[0] = -400;  // a plan that would start before day 0
     s.softtDiscReleases[1].clear();

@@ -149,7 +149,9 @@ TEST(KeptGames, TheQuestionBeforeLeavingAndItsThreeAnswersOnEveryWayOut) {
             EXPECT_EQ(g.t.dialogs->shown[0].title, "Quarnel");
             EXPECT_EQ(left, a.leaves);
             EXPECT_EQ(QFile::exists(g.path("kept.json")), a.saved);
-            if (a.saved) EXPECT_EQ(savedDay(g.path("kept.json")), 3);
+            if (a.saved) {
+                EXPECT_EQ(savedDay(g.path("kept.json")), 3);
+            }
             if (!a.leaves) {
                 EXPECT_EQ(g.t.state().currentDay, 3);  // the game on screen goes on
                 EXPECT_FALSE(g.t.programEnded);
