@@ -48,7 +48,7 @@ void appendProfit(GameState& s, double amount) {
     end = std::to_chars(end, line + sizeof line - 2, static_cast<long long>(amount)).ptr;
     *end++ = '\r';
     *end++ = '\n';
-    s.statementText.append(line, end);
+    s.statementText.append(line, static_cast<std::size_t>(end - line));
 }
 
 // Shareware income turns the cash into whole dollars before adding.

@@ -161,20 +161,6 @@ std::optional<double> parseNumber(std::string_view input) {
     return negative ? -value : value;
 }
 
-double intFloor(double x) {
-    return std::floor(x);
-}
-
-double roundHalfEven(double x) {
-    // The default floating-point rounding mode rounds halves to even.
-    return std::nearbyint(x);
-}
-
-double wholeDivide(double a, double b) {
-    if (b == 0) return 0;
-    return std::trunc(a / b);
-}
-
 std::int32_t toInt32Clamped(double x) {
     if (std::isnan(x)) return 0;
     if (x >= static_cast<double>(std::numeric_limits<std::int32_t>::max()))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -28,13 +29,21 @@ std::string moneyText(double x);
 std::optional<double> parseNumber(std::string_view text);
 
 // Int(x): the largest whole number not above x.
-double intFloor(double x);
+inline double intFloor(double x) {
+    return std::floor(x);
+}
 
-// Nearest whole number, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
-double roundHalfEven(double x);
+// Nearest whole number, halves to the even neighbour (2.5 -> 2, 3.5 -> 4):
+// the default floating-point rounding mode rounds halves to even.
+inline double roundHalfEven(double x) {
+    return std::nearbyint(x);
+}
 
 // Whole-number division of two whole numbers: the remainder is dropped toward zero.
-double wholeDivide(double a, double b);
+inline double wholeDivide(double a, double b) {
+    if (b == 0) return 0;
+    return std::trunc(a / b);
+}
 
 // A value held in single precision.
 inline double single(double x) {
