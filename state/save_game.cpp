@@ -509,7 +509,8 @@ json saveJson(const SavedGame& game) {
 std::string dumped(const json& root) {
     // A text that is not UTF-8 (a name typed in another encoding) is kept
     // readable rather than refused.
-    std::string text = root.dump(1, '\t', false, json::error_handler_t::replace);
+    // Compact, on one line: a long game's file is written and read faster.
+    std::string text = root.dump(-1, ' ', false, json::error_handler_t::replace);
     text += '\n';  // in place: a long game's text is not copied once more
     return text;
 }

@@ -152,11 +152,11 @@ std::vector<SaveSeed> saveSeeds() {
     return {
         {"small_game.json", newGame(), saveGameText(newGame()), ""},
         {"busy_game.json", busyCompany(), saveGameText(busyCompany()), ""},
-        {"broken_game.json", std::nullopt, busyWith("\"programmers\": 2", "\"programmers\": -3"),
+        {"broken_game.json", std::nullopt, busyWith("\"programmers\":2", "\"programmers\":-3"),
          "\"programmers\" is -3, outside 0 to 1000000"},
-        {"half_day.json", std::nullopt, busyWith("\"currentDay\": 95.0", "\"currentDay\": 94.5"),
+        {"half_day.json", std::nullopt, busyWith("\"currentDay\":95.0", "\"currentDay\":94.5"),
          "\"currentDay\" is 94.5, not a whole day"},
-        {"name_twice.json", std::nullopt, busyWith("\"cash\": ", "\"cash\": 1, \"cash\": "),
+        {"name_twice.json", std::nullopt, busyWith("\"cash\":", "\"cash\":1,\"cash\":"),
          "it gives \"cash\" twice"},
         {"not_utf8.json", std::nullopt, busyWith("Zörk", "Z\xF6rk"), "it is not UTF-8 text"},
     };

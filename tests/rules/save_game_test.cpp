@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <string>
 
@@ -135,15 +136,36 @@ std::string repeated(const std::string& piece, std::size_t times) {
     return text;
 }
 
-// The text of the rich game with one piece replaced.
+// A game as earlier versions wrote it, indented a tab a level; today's are
+// compact, on one line.
+std::string indentedText(const SavedGame& game) {
+    return nlohmann::json::parse(saveGameText(game)).dump(1, '\t') + "\n";
+}
+
+// The indented text of the rich game with one piece replaced.
 std::string richWith(const std::string& from, const std::string& to) {
-    std::string text = saveGameText(richGame());
+    std::string text = indentedText(richGame());
     const auto at = text.find(from);
     EXPECT_NE(at, std::string::npos) << from;
     return at == std::string::npos ? text : text.replace(at, from.size(), to);
 }
 
 }  // namespace
+
+// Saved games are written on one line; the indented files of earlier versions
+// read as the same games.
+TEST(SaveGame, CompactAndIndentedTextsReadAlike) {
+    const SavedGame game = richGame();
+    const std::string compact = saveGameText(game);
+    EXPECT_EQ(compact.find('\n'), compact.size() - 1);
+    EXPECT_EQ(compact.find("\": "), std::string::npos);
+    for (const std::string& text : {compact, indentedText(game)}) {
+        const SaveReadResult back = readSaveGameText(text);
+        ASSERT_TRUE(back.game) << back.fault;
+        EXPECT_EQ(saveGameText(*back.game), compact);
+    }
+    EXPECT_LT(compact.size(), indentedText(game).size());
+}
 
 TEST(SaveGame, BrokenFilesNameTheirFault) {
     const std::string whole = saveGameText(richGame());

@@ -119,7 +119,7 @@ TEST(SaveGameWindows, BrokenFilesAreToldAndTheGameIsUnchanged) {
     playToDay40(d);
     const std::string good = saveGameText({d.t.state(), 1500, true});
     std::string negative = good;
-    negative.replace(negative.find("\"programmers\": 0"), 16, "\"programmers\": -3");
+    negative.replace(negative.find("\"programmers\":0"), 15, "\"programmers\":-3");
     const struct {
         const char* file;
         std::string text;
