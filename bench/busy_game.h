@@ -78,6 +78,12 @@ inline void makeSettlementDay(GameState& s) {
     s.projDemand.fill(100);
 }
 
+// The month goes on today, and the products' demand stays where it began.
+inline void makeOrdinaryDay(GameState& s) {
+    s.nextMonthDay = s.currentDay + 2;
+    s.projDemand.fill(100);
+}
+
 // The log grows by kilobytes a day; a run keeps its memory flat (and its
 // capacity, so no day pays for growing it).
 inline void keepLogSmall(GameState& s) {

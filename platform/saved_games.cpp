@@ -1,5 +1,6 @@
 #include "platform/saved_games.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -118,6 +119,7 @@ bool SavedGames::saveTo(const QString& path) {
 }
 
 bool SavedGames::openFrom(const QString& path) {
+    waitForAutosave();  // the file may be the autosave, and the game on screen goes
     const SaveReadResult read = readSaveGameFile(QFile::encodeName(path).toStdString());
     if (!read.game) {
         session_.dialogs().message(openFailureMessage(shownPath(path), read.fault), MessageIcon::Critical);
@@ -172,6 +174,7 @@ bool SavedGames::newGame() {
 }
 
 void SavedGames::startOver() {
+    waitForAutosave();
     closeGameWindows();
     session_.clock().stop();
     session_.clock().release(ClockHold::PlayerPause);
@@ -208,16 +211,50 @@ QString SavedGames::autosavePath() const {
 
 void SavedGames::autosave() {
     if (over_) return;
-    const QDir folder(session_.saveFolder());
-    const SavedGame game{session_.state(), session_.clock().interval(), session_.musicOn(),
-                         session_.clock().heldFor(ClockHold::PlayerPause), session_.random().saveState()};
-    // The new file is written whole first: a failure leaves every older file as it was.
-    const QString fault = writeSavedGame(folder.filePath(kNextAutosave), game);
+    auto job = std::make_unique<AutosaveJob>(AutosaveJob{
+        session_.saveFolder(),
+        SavedGame{session_.state(), session_.clock().interval(), session_.musicOn(),
+                  session_.clock().heldFor(ClockHold::PlayerPause), session_.random().saveState()}});
+    const std::lock_guard lock(autosaveLock_);
+    waitingAutosave_ = std::move(job);
+    if (autosaveWriterBusy_) return;  // the worker takes it after the write in hand
+    autosaveWriterBusy_ = true;
+    autosaveWriter_.setMaxThreadCount(1);
+    autosaveWriter_.start([this] { writeWaitingAutosaves(); });
+}
+
+// On the worker: writes each autosave waiting, until none is left.
+void SavedGames::writeWaitingAutosaves() {
+    for (;;) {
+        std::unique_ptr<AutosaveJob> job;
+        {
+            const std::lock_guard lock(autosaveLock_);
+            if (!waitingAutosave_) {
+                autosaveWriterBusy_ = false;
+                return;
+            }
+            job = std::move(waitingAutosave_);
+        }
+        const QString fault = writeAutosave(*job);
+        QMetaObject::invokeMethod(
+            &autosaveReports_, [this, fault] { autosaveWritten(fault); }, Qt::QueuedConnection);
+    }
+}
+
+// The new file is written whole first: a failure leaves every older file as it was.
+QString SavedGames::writeAutosave(const AutosaveJob& job) {
+    const QDir folder(job.folder);
+    const QString fault = writeSavedGame(folder.filePath(kNextAutosave), job.game);
+    if (!fault.isEmpty()) return fault;
+    QFile::remove(folder.filePath(autosaveName(kOlderAutosaves)));
+    for (int age = kOlderAutosaves - 1; age >= 0; --age)
+        QFile::rename(folder.filePath(autosaveName(age)), folder.filePath(autosaveName(age + 1)));
+    QFile::rename(folder.filePath(kNextAutosave), folder.filePath(autosaveName(0)));
+    return {};
+}
+
+void SavedGames::autosaveWritten(const QString& fault) {
     if (fault.isEmpty()) {
-        QFile::remove(folder.filePath(autosaveName(kOlderAutosaves)));
-        for (int age = kOlderAutosaves - 1; age >= 0; --age)
-            QFile::rename(folder.filePath(autosaveName(age)), folder.filePath(autosaveName(age + 1)));
-        QFile::rename(folder.filePath(kNextAutosave), autosavePath());
         autosaveFailureTold_ = false;
         return;
     }
@@ -228,7 +265,13 @@ void SavedGames::autosave() {
                                MessageIcon::Warning);
 }
 
+void SavedGames::waitForAutosave() {
+    autosaveWriter_.waitForDone();
+    QCoreApplication::sendPostedEvents(&autosaveReports_, QEvent::MetaCall);
+}
+
 void SavedGames::tidyUpInterruptedWrites() {
+    waitForAutosave();
     const QDir folder(session_.saveFolder());
     // A write cut short leaves its temporary file ("autosave.json.AbC123").
     for (const QString& stray : folder.entryList({"*.json.??????"}, QDir::Files | QDir::Hidden))
@@ -242,7 +285,8 @@ void SavedGames::tidyUpInterruptedWrites() {
         QFile::rename(folder.filePath(kNextAutosave), autosavePath());
 }
 
-std::optional<SavedGame> SavedGames::lastAutosave() const {
+std::optional<SavedGame> SavedGames::lastAutosave() {
+    waitForAutosave();
     if (!QFileInfo(autosavePath()).isFile()) return std::nullopt;
     return readSaveGameFile(QFile::encodeName(autosavePath()).toStdString()).game;
 }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QThreadPool>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -56,12 +60,20 @@ public:
     // autosave.1.json to autosave.4.json. A failure is told once, until an
     // autosave works again, and leaves the older files as they were. Nothing
     // is written once the game is over.
+    //
+    // The day only copies the game: the file is made and written by a worker
+    // thread, one autosave at a time. An autosave still waiting for its turn
+    // when the next comes is replaced by the newer one.
     void autosave();
+    // Waits until every autosave asked for is on disk and its failure, if
+    // any, has been told. Everything that reads the autosaves or puts another
+    // game in place waits first; so does the end of the program.
+    void waitForAutosave();
     QString autosavePath() const;
     // Removes what an interrupted write left behind; run at the start.
     void tidyUpInterruptedWrites();
     // The last autosave when it reads as a sound game.
-    std::optional<SavedGame> lastAutosave() const;
+    std::optional<SavedGame> lastAutosave();
     bool continueLastGame();
 
     // The verdict window opened: the result goes into the hall of fame, once
@@ -88,11 +100,27 @@ private:
     void closeGameWindows();
     void startOver();
 
+    struct AutosaveJob {
+        QString folder;
+        SavedGame game;
+    };
+    static QString writeAutosave(const AutosaveJob& job);
+    void writeWaitingAutosaves();
+    void autosaveWritten(const QString& fault);
+
     Session& session_;
     bool autosaveFailureTold_ = false;
     bool over_ = false;
     std::string kept_;  // the state as last saved, opened or begun
     std::optional<HallEntry> lastResult_;
+
+    // The autosave waiting for the worker, and whether the worker is busy;
+    // both shared with the worker thread, under the lock.
+    std::mutex autosaveLock_;
+    std::unique_ptr<AutosaveJob> waitingAutosave_;
+    bool autosaveWriterBusy_ = false;
+    QObject autosaveReports_;     // receives the worker's results on the window thread
+    QThreadPool autosaveWriter_;  // last, so it is stopped first: it waits for its write
 };
 
 }  // namespace quarnel

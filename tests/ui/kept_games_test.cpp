@@ -73,6 +73,7 @@ struct KeptGame {
     QString path(const char* name) const { return folder.filePath(name); }
     void days(int n) {
         for (int i = 0; i < n; ++i) w->dayTick();
+        t->savedGames().waitForAutosave();
     }
     QAction* action(const char* name) { return w->findChild<QAction*>(name); }
     // A saved game of another company on day 77, for the ways that open one.

@@ -60,6 +60,7 @@ struct Desk {
     QString path(const char* name) const { return folder.filePath(name); }
     void days(int n) {
         for (int i = 0; i < n; ++i) w->dayTick();
+        t->savedGames().waitForAutosave();
     }
     QAction* action(const char* name) { return w->findChild<QAction*>(name); }
     std::string stateText() { return saveGameText({t.state(), 1500, true}); }
@@ -249,6 +250,34 @@ TEST(SaveGameWindows, AutosaveAtEverySettlement) {
     EXPECT_TRUE(d.t.dialogs->shown.empty());
 }
 
+// The autosave is written by a worker while the game goes on. Settlements that
+// come faster than a large game is written leave only whole, sound files, the
+// newest game in autosave.json and older ones behind it.
+TEST(SaveGameWindows, AutosavesFromTheWorkerAreWholeAndNeverInterleave) {
+    Desk d;
+    d.t.state().cash.set(100000);
+    d.t.state().statementText = std::string(4'000'000, 'x') + "\n";  // some time to write
+    for (int i = 0; i < 90; ++i) d.w->dayTick();  // days 30, 60 and 90 settle, without waiting
+    d.t->savedGames().waitForAutosave();
+
+    const QStringList files = QDir(d.folder.path()).entryList(QDir::Files);
+    EXPECT_FALSE(files.contains("autosave.next.json"));
+    double newer = 91;
+    for (const char* name : {"autosave.json", "autosave.1.json", "autosave.2.json"}) {
+        if (!files.contains(name)) continue;
+        const SaveReadResult back = readSaveGameFile(QFile::encodeName(d.path(name)).toStdString());
+        ASSERT_TRUE(back.game) << name << ": " << back.fault;
+        EXPECT_LT(back.game->state.currentDay, newer) << name;
+        EXPECT_GT(back.game->state.statementText.size(), 4'000'000u) << name;
+        newer = back.game->state.currentDay;
+    }
+    ASSERT_TRUE(files.contains("autosave.json"));
+    EXPECT_EQ(
+        readSaveGameFile(QFile::encodeName(d.path("autosave.json")).toStdString()).game->state.currentDay,
+        90);
+    EXPECT_TRUE(d.t.dialogs->shown.empty());
+}
+
 TEST(SaveGameWindows, AFailingAutosaveIsToldOnceAndTheGameGoesOn) {
     Desk d;
     d.t.state().cash.set(100000);
@@ -379,6 +408,7 @@ TEST(SaveGameWindows, AGameTooLargeToOpenAgainIsNotSaved) {
 
     t.dialogs->clear();
     t->savedGames().autosave();
+    t->savedGames().waitForAutosave();
     ASSERT_EQ(t.dialogs->shown.size(), 1u);
     EXPECT_NE(t.dialogs->shown[0].text.find("it has grown larger than a saved game can be"),
               std::string::npos);
