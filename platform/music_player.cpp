@@ -57,6 +57,7 @@ constexpr double kSampleRate = 22050;
 // clang-format on
 
 struct FluidSynthLibrary {
+// NOLINTNEXTLINE(bugprone-macro-parentheses): the argument names a function and a member
 #define QUARNEL_DECLARE(name) decltype(&::name) name = nullptr;
     QUARNEL_FLUIDSYNTH_FUNCTIONS(QUARNEL_DECLARE)
 #undef QUARNEL_DECLARE

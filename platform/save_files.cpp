@@ -47,7 +47,7 @@ QString writeFileAtomically(const QString& path, const std::string& text) {
     // Unbuffered: every write reaches the system at once and a failing one is
     // seen by QSaveFile, which then never puts the file in place.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return file.errorString();
-    if (const QString fault = writeWholly(file, text); !fault.isEmpty()) {
+    if (QString fault = writeWholly(file, text); !fault.isEmpty()) {
         file.cancelWriting();
         return fault;
     }

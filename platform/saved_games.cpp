@@ -244,7 +244,7 @@ void SavedGames::writeWaitingAutosaves() {
 // The new file is written whole first: a failure leaves every older file as it was.
 QString SavedGames::writeAutosave(const AutosaveJob& job) {
     const QDir folder(job.folder);
-    const QString fault = writeSavedGame(folder.filePath(kNextAutosave), job.game);
+    QString fault = writeSavedGame(folder.filePath(kNextAutosave), job.game);
     if (!fault.isEmpty()) return fault;
     QFile::remove(folder.filePath(autosaveName(kOlderAutosaves)));
     for (int age = kOlderAutosaves - 1; age >= 0; --age)

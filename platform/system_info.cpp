@@ -24,7 +24,7 @@ QString SystemInfoLauncher::locate(const QString& path) {
     // With no folders Qt would search the PATH itself, so stop here.
     if (folders.isEmpty()) return {};
     for (const QString& tool : knownTools()) {
-        const QString found = QStandardPaths::findExecutable(tool, folders);
+        QString found = QStandardPaths::findExecutable(tool, folders);
         if (!found.isEmpty()) return found;
     }
     return {};

@@ -111,7 +111,8 @@ FrmBuySoftware::FrmBuySoftware(Session& session, QWidget* parent) : QWidget(pare
     setEscapeButton(this, Command5);
     for (const auto& [list, button] : {std::pair{cbopgm, Command1}, std::pair{cboImage, Command2},
                                        std::pair{cboSound, Command3}, std::pair{cboSecurity, Command4}})
-        connect(list, &QComboBox::currentIndexChanged, this, [this, button] { setMainButton(this, button); });
+        connect(list, &QComboBox::currentIndexChanged, this,
+                [this, chosen = button] { setMainButton(this, chosen); });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         const std::pair<QWidget*, QPushButton*> listButtons[] = {
             {cbopgm, Command1}, {cboImage, Command2}, {cboSound, Command3}, {cboSecurity, Command4}};

@@ -80,6 +80,7 @@ std::optional<std::string> readTextFile(const std::string& path) {
 
 std::vector<std::string> budgetEntries() {
     std::vector<std::string> entries;
+    entries.reserve(kBudgetEntries);
     for (int i = 0; i < kBudgetEntries; ++i) entries.push_back(plainNumber((i + 1) * kBudgetStep));
     return entries;
 }

@@ -31,7 +31,7 @@ SalaryRange salaryRange(StaffRole role) {
         case StaffRole::Accountant: return {50000, 50000};
         case StaffRole::Receptionist: return {25000, 25000};
         case StaffRole::Tester: return {80000, 40000};
-        case StaffRole::VP: return {postSalary(role), 0};
+        case StaffRole::VP:
         case StaffRole::Advisor: return {postSalary(role), 0};
     }
     return {0, 0};

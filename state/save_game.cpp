@@ -21,8 +21,8 @@ namespace {
 
 using json = nlohmann::json;
 
-constexpr int kMaxNesting = 8;                           // a saved game nests three deep
-constexpr std::size_t kMaxRandomStateBytes = 16 * 1024;  // the generator's state is about 6 KB
+constexpr int kMaxNesting = 8;                                        // a saved game nests three deep
+constexpr std::size_t kMaxRandomStateBytes = std::size_t{16} * 1024;  // the generator's state is about 6 KB
 constexpr std::int64_t kNoLimit = std::numeric_limits<std::int32_t>::max();
 
 // The length of a UTF-8 text as a text box counts it, in UTF-16 units: one for
