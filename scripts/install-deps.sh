@@ -13,9 +13,11 @@ packages=(
 # Besides, to test it: the test and benchmark libraries, clang and its
 # sanitizer and fuzzer run-times, a virtual screen with its fonts and the tools
 # that drive and photograph it, /usr/bin/time for scripts/bench-startup.sh, and
-# the tools that build and check the Debian package (scripts/check-package.sh).
+# the tools that build and check the Debian package (scripts/check-package.sh),
+# and the style checkers (scripts/check-style.sh).
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
+  clang-format clang-tidy
   xvfb xauth xfonts-base imagemagick xdotool time
   dpkg-dev desktop-file-utils appstream lintian
 )
