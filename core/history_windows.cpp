@@ -12,6 +12,7 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -184,6 +185,25 @@ void widenRange(const std::vector<LinePoint>& points, double& low, double& high)
     }
 }
 
+// Every day of the history along the bottom, and money from 0 (or the lowest
+// value below it) to the highest value. Each bucket of a thinned line keeps its
+// lowest and highest day, so the lines drawn reach as far as the whole ones.
+void fitMoneyChart(const FrmHistory::Axes& axes, const std::vector<DayRecord>& days,
+                   std::initializer_list<const std::vector<LinePoint>*> lines) {
+    double low = 0, high = 0;
+    for (const auto* line : lines) widenRange(*line, low, high);
+    setDayRange(axes.days, days.empty() ? 0 : days.front().day, days.empty() ? 1 : days.back().day);
+    setMoneyRange(axes.money, low, high);
+}
+
+// The days the company has been public, from its lowest price to its highest.
+void fitPriceChart(const FrmHistory::Axes& axes, const std::vector<LinePoint>& price) {
+    double low = price.front().value, high = low;
+    widenRange(price, low, high);
+    setDayRange(axes.days, price.front().day, price.back().day);
+    setMoneyRange(axes.money, low, high);
+}
+
 }  // namespace
 
 FrmHistory::FrmHistory(Session& session, QWidget* parent) : QWidget(parent), session_(session) {
@@ -224,13 +244,20 @@ void FrmHistory::refresh() {
     const std::vector<DayRecord>& days = session_.state().history;
     const std::size_t buckets = bucketsFor(chtMoney);
     // A short history that has gained one day since it was drawn whole gains
-    // that day's points; otherwise the lines are drawn afresh, thinned to the
-    // chart's width once they are longer than it.
+    // that day's points; otherwise the lines are drawn afresh, thinned once
+    // they are longer than the chart has buckets.
     const bool grown = days.size() <= buckets && daysDrawnWhole_ && *daysDrawnWhole_ + 1 == days.size();
     const std::vector<LinePoint> cash = thinLine(days, HistoryLine::Cash, buckets);
     const std::vector<LinePoint> softtDisc = thinLine(days, HistoryLine::SofttDisc, buckets);
     const std::vector<LinePoint> freiner = thinLine(days, HistoryLine::Freiner, buckets);
     const std::vector<LinePoint> price = thinLine(days, HistoryLine::SharePrice, buckets);
+    // Lines drawn afresh are emptied before the axes move, so the old lines
+    // are not laid out once more at the new ranges.
+    if (!grown)
+        for (QLineSeries* line : {cashSeries, softtDiscSeries, freinerSeries, sharePriceSeries})
+            line->clear();
+    fitMoneyChart(moneyAxes_, days, {&cash, &softtDisc, &freiner});
+    if (!price.empty()) fitPriceChart(priceAxes_, price);
     draw(cashSeries, cash, grown);
     draw(softtDiscSeries, softtDisc, grown);
     draw(freinerSeries, freiner, grown);
@@ -241,20 +268,7 @@ void FrmHistory::refresh() {
     const bool drawn = days.size() >= 2;
     lblNothingYet->setVisible(!drawn);
     chtMoney->setVisible(drawn);
-
-    // Every bucket keeps its lowest and highest day, so the thinned lines
-    // reach as far as the whole ones.
-    double low = 0, high = 0;
-    for (const auto* line : {&cash, &softtDisc, &freiner}) widenRange(*line, low, high);
-    setDayRange(moneyAxes_.days, days.empty() ? 0 : days.front().day, days.empty() ? 1 : days.back().day);
-    setMoneyRange(moneyAxes_.money, low, high);
-
     chtSharePrice->setVisible(!price.empty());
-    if (price.empty()) return;
-    double priceLow = price.front().value, priceHigh = priceLow;
-    widenRange(price, priceLow, priceHigh);
-    setDayRange(priceAxes_.days, price.front().day, price.back().day);
-    setMoneyRange(priceAxes_.money, priceLow, priceHigh);
 }
 
 }  // namespace quarnel

@@ -24,8 +24,8 @@ class FrmHistory : public QWidget {
 public:
     explicit FrmHistory(Session& session, QWidget* parent = nullptr);
 
-    // Draws the history as it stands, at most about two points a pixel of the
-    // chart's width whatever the number of days.
+    // Draws the history as it stands: about a point a pixel of the chart's
+    // width (two at most), whatever the number of days.
     void refresh();
 
     // Each chart's days along the bottom and money up the side, made once.
