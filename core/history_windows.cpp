@@ -133,6 +133,7 @@ double roundStep(double range) {
 
 using Marks = QList<std::pair<QString, double>>;
 
+// Whether the axis carries these marks already.
 bool hasMarks(QCategoryAxis* money, const Marks& marks) {
     const QStringList labels = money->categoriesLabels();
     if (labels.size() != marks.size()) return false;
@@ -161,6 +162,7 @@ void setMoneyRange(QCategoryAxis* money, double low, double high) {
     for (const auto& [label, at] : marks) money->append(label, at);
 }
 
+// The buckets the chart's lines are thinned to, from the plot's width.
 std::size_t bucketsFor(const QChartView* view) {
     return static_cast<std::size_t>(
         std::max(kMinBuckets, view->chart()->plotArea().width() / kPixelsPerBucket));
