@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QWidget>
+#include <cstddef>
+#include <optional>
 
 class QChart;
 class QChartView;
@@ -22,8 +24,15 @@ class FrmHistory : public QWidget {
 public:
     explicit FrmHistory(Session& session, QWidget* parent = nullptr);
 
-    // Draws the history as it stands.
+    // Draws the history as it stands: about a point a pixel of the chart's
+    // width (two at most), whatever the number of days.
     void refresh();
+
+    // Each chart's days along the bottom and money up the side, made once.
+    struct Axes {
+        QValueAxis* days = nullptr;
+        QCategoryAxis* money = nullptr;
+    };
 
     QLabel* lblNothingYet = nullptr;  // shown while there are fewer than two days to draw
     QChartView* chtMoney = nullptr;
@@ -35,6 +44,10 @@ public:
 
 private:
     Session& session_;
+    Axes moneyAxes_;
+    Axes priceAxes_;
+    // The number of days the lines hold, when they hold every one of them.
+    std::optional<std::size_t> daysDrawnWhole_;
 };
 
 }  // namespace quarnel

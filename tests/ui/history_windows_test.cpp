@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QCoreApplication>
@@ -14,8 +15,11 @@
 #include <QLineSeries>
 #include <QSet>
 #include <QValueAxis>
+#include <algorithm>
 #include <cmath>
 
+#include "platform/form_parts.h"
+#include "state/numbers.h"
 #include "support/ui_session.h"
 
 using namespace quarnel;
@@ -139,5 +143,103 @@ TEST(FrmHistory, TheDaysAreMarkedOnceEachFromTheFirstDaysOn) {
         EXPECT_EQ(axis->tickInterval(), std::floor(axis->tickInterval()));
         EXPECT_EQ(axis->minorTickCount(), 0);
         h->close();
+    }
+}
+
+// A long game's lines keep at most two points a pixel of the plot, and a one-day
+// spike up or down still shows on the line and within the money axis.
+TEST(FrmHistory, ALongGameIsThinnedToThePlotsWidthWithItsSpikesKept) {
+    test::TestSession t;
+    constexpr double kUp = 6123, kDown = 3210;
+    for (int day = 1; day <= 10000; ++day) {
+        const double spike = day == kUp ? 5e6 : day == kDown ? -5e6 : 0;
+        addDay(t.state(), day, 100000 + 20 * day + spike, 110000 + day, 105000);
+    }
+    auto* h = t->show<FrmHistory>(WindowId::FrmHistory);
+    QCoreApplication::processEvents();
+    // The first day drawn at the window's size may move the axes a little
+    // (their labels take their room); the next is drawn at the width they leave.
+    for (const double day : {10001, 10002}) {
+        addDay(t.state(), day, 300000, 120001, 105000);
+        t->announceDay();
+        QCoreApplication::processEvents();
+    }
+
+    const double width = h->chtMoney->chart()->plotArea().width();
+    ASSERT_GT(width, 100);
+    for (const QLineSeries* line : {h->cashSeries, h->softtDiscSeries, h->freinerSeries}) {
+        SCOPED_TRACE(line->name().toStdString());
+        EXPECT_LE(line->count(), 2 * std::max(200.0, width));
+        EXPECT_EQ(line->at(0).x(), 1);
+        EXPECT_EQ(line->at(line->count() - 1).x(), 10002);
+    }
+    const QList<QPointF> cash = h->cashSeries->points();
+    EXPECT_EQ(cash.front(), QPointF(1, 100020));
+    EXPECT_TRUE(cash.contains(QPointF(kUp, 100000 + 20 * kUp + 5e6)));
+    EXPECT_TRUE(cash.contains(QPointF(kDown, 100000 + 20 * kDown - 5e6)));
+
+    const QList<QAbstractAxis*> money = h->chtMoney->chart()->axes(Qt::Vertical);
+    ASSERT_EQ(money.size(), 1);
+    EXPECT_LE(qobject_cast<QCategoryAxis*>(money.front())->min(), 100000 + 20 * kDown - 5e6);
+    EXPECT_GE(qobject_cast<QCategoryAxis*>(money.front())->max(), 100000 + 20 * kUp + 5e6);
+    EXPECT_EQ(dayAxis(h->chtMoney)->max(), 10002);
+}
+
+// While the game is short every day is a point of its own, the share price
+// from the day the company went public, and a new day adds its points to the
+// lines rather than drawing them afresh.
+TEST(FrmHistory, AShortGameDrawsEveryDayAndANewDayAddsItsPoints) {
+    test::TestSession t;
+    addDay(t.state(), 1, 100000, 110000, 105000);
+    auto* h = t->show<FrmHistory>(WindowId::FrmHistory);
+    QCoreApplication::processEvents();
+    int redrawn = 0;
+    for (const QLineSeries* line : {h->cashSeries, h->softtDiscSeries, h->freinerSeries, h->sharePriceSeries})
+        QObject::connect(line, &QXYSeries::pointsReplaced, [&] { ++redrawn; });
+
+    QList<QPointF> cash, price;
+    cash << QPointF(1, 100000);
+    for (int day = 2; day <= 40; ++day) {
+        addDay(t.state(), day, 100000 + 37 * (day % 7), 110000 + day, 105000 - day);
+        if (day >= 25) t.state().history.back().sharePrice = 10 + day % 3;
+        cash << QPointF(day, t.state().history.back().cash);
+        if (day >= 25) price << QPointF(day, t.state().history.back().sharePrice.num());
+        t->announceDay();
+        ASSERT_EQ(h->cashSeries->points(), cash) << "day " << day;
+        ASSERT_EQ(h->sharePriceSeries->points(), price) << "day " << day;
+        ASSERT_EQ(h->freinerSeries->count(), day);
+        EXPECT_EQ(h->chtSharePrice->isVisible(), day >= 25);
+    }
+    EXPECT_EQ(redrawn, 0);
+}
+
+// The money up the side reaches the highest value drawn, marked at round
+// amounts in the game's money format; the same axis is marked afresh as the
+// values grow.
+TEST(FrmHistory, TheMoneyAxisIsRemarkedAsTheValuesGrow) {
+    test::TestSession t;
+    for (int day = 1; day <= 5; ++day) addDay(t.state(), day, 100000, 110000, 105000);
+    auto* h = t->show<FrmHistory>(WindowId::FrmHistory);
+    const auto moneyAxis = [&] {
+        const QList<QAbstractAxis*> axes = h->chtMoney->chart()->axes(Qt::Vertical);
+        return axes.size() == 1 ? qobject_cast<QCategoryAxis*>(axes.front()) : nullptr;
+    };
+    QCategoryAxis* const first = moneyAxis();
+    ASSERT_NE(first, nullptr);
+
+    for (const double cash : {2345678.0, 90000.0, 71234567.0}) {
+        SCOPED_TRACE(cash);
+        addDay(t.state(), static_cast<double>(t.state().history.size() + 1), cash, 110000, 105000);
+        t->announceDay();
+        QCategoryAxis* money = moneyAxis();
+        ASSERT_EQ(money, first);
+        EXPECT_EQ(money->min(), 0);
+        EXPECT_GE(money->max(), std::max(cash, 2345678.0));
+        const QStringList labels = money->categoriesLabels();
+        ASSERT_GE(labels.size(), 2);
+        EXPECT_LE(labels.size(), 11);
+        EXPECT_EQ(money->endValue(labels.front()), money->min());
+        EXPECT_EQ(money->endValue(labels.back()), money->max());
+        for (const QString& label : labels) EXPECT_EQ(label, qs(moneyText(money->endValue(label))));
     }
 }

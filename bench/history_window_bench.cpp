@@ -1,0 +1,101 @@
+// The Company History window of a long game, on Qt's offscreen platform:
+// opening it, and one day passing while it is open, each with the paint that
+// follows. The argument is the number of days already played.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QPointer>
+#include <cmath>
+#include <memory>
+
+#include "app/window_factories.h"
+#include "bench/busy_game.h"
+#include "core/history_windows.h"
+#include "platform/session.h"
+#include "state/dialogs.h"
+
+using namespace quarnel;
+using namespace quarnel::bench;
+
+namespace {
+
+// No box ever opens in these runs.
+class NoDialogs : public Dialogs {
+public:
+    void message(const std::string&, MessageIcon, const std::string&) override {}
+    bool ask(const std::string&, QuestionButtons, MessageIcon, const std::string&) override { return false; }
+    std::optional<std::string> input(const std::string&, const std::string&, const std::string&) override {
+        return {};
+    }
+};
+
+// A day of a company that wanders up and down while both competitors grow,
+// public from its second year.
+DayRecord dayOf(double day, Random& random) {
+    DayRecord d;
+    d.day = day;
+    d.cash = 100000 + 40000 * std::sin(day / 90) + 5000 * random.next();
+    d.softtDisc = 110000 + 30 * day;
+    d.freiner = 105000 + 25 * day + 2000 * random.next();
+    if (day > 365) d.sharePrice = 20 + 10 * std::sin(day / 200) + random.next();
+    return d;
+}
+
+struct HistoryGame {
+    explicit HistoryGame(int days)
+        : session(std::make_unique<NoDialogs>(), std::make_unique<FastRandom>(), QString()) {
+        session.setWindowFactories(windowFactories());
+        for (int day = 1; day <= days; ++day) addDay();
+    }
+    void addDay() {
+        std::vector<DayRecord>& history = session.state().history;
+        history.push_back(dayOf(static_cast<double>(history.size() + 1), random));
+    }
+    FrmHistory* open() {
+        auto* window = session.show<FrmHistory>(WindowId::FrmHistory);
+        QApplication::processEvents();
+        return window;
+    }
+
+    Session session;
+    FastRandom random;
+};
+
+void BM_OpenCompanyHistory(benchmark::State& bench) {
+    HistoryGame game(static_cast<int>(bench.range(0)));
+    for (auto _ : bench) {
+        QPointer<FrmHistory> window = game.open();
+        bench.PauseTiming();
+        delete window;
+        bench.ResumeTiming();
+    }
+}
+
+// The history grows by one day an iteration: a few hundred days at most over
+// a run, small beside the days it starts with.
+void BM_DayWithCompanyHistoryOpen(benchmark::State& bench) {
+    HistoryGame game(static_cast<int>(bench.range(0)));
+    QPointer<FrmHistory> window = game.open();
+    for (auto _ : bench) {
+        game.addDay();
+        game.session.announceDay();
+        QApplication::processEvents();
+    }
+    delete window;
+}
+
+BENCHMARK(BM_OpenCompanyHistory)->Arg(1095)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DayWithCompanyHistoryOpen)->Arg(1095)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
