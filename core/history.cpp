@@ -54,7 +54,7 @@ std::vector<LinePoint> linePoints(const std::vector<DayRecord>& history, History
 
 std::vector<LinePoint> thinLine(const std::vector<DayRecord>& history, HistoryLine line,
                                 std::size_t buckets) {
-    const std::vector<LinePoint> all = linePoints(history, line);
+    std::vector<LinePoint> all = linePoints(history, line);
     if (all.size() <= std::max<std::size_t>(buckets, 2)) return all;
     // The first and the last day are a run each; the days between share the rest.
     const std::span<const LinePoint> between(all.begin() + 1, all.end() - 1);
