@@ -54,8 +54,8 @@ constexpr const char* kPaused = "Quarnel - Paused";
 // A game under way on the desk; the file dialogs answer with `chosen` and
 // note whether the clock stood still while they were open.
 struct RunningGame {
+    QTemporaryDir folder;  // goes last, after the session's last autosave
     test::TestSession t;
-    QTemporaryDir folder;
     FrmMainGame* w = nullptr;
     QString chosen;
     bool ranDuringDialog = false;

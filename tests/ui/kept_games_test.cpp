@@ -45,8 +45,8 @@ double savedDay(const QString& path) {
 // remembering into a settings file of its own. The file dialogs answer from
 // a queue ("" cancels); set-ups of a new game are counted.
 struct KeptGame {
+    QTemporaryDir folder;  // goes last, after the session has written its settings there
     test::TestSession t;
-    QTemporaryDir folder;
     FrmMainGame* w = nullptr;
     std::deque<QString> chosen;
     std::vector<FileChoice> asked;

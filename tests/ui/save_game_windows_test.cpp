@@ -45,8 +45,8 @@ void writeText(const QString& path, const std::string& text) {
 // A desk with its game under way, saving into a folder of its own; the file
 // dialogs answer with `chosen`.
 struct Desk {
+    QTemporaryDir folder;  // goes last, after the session's last autosave
     test::TestSession t;
-    QTemporaryDir folder;
     FrmMainGame* w = nullptr;
     QString chosen;
 
@@ -388,8 +388,8 @@ TEST(FrmHistory, DrawsTheDaysAndFollowsTheClock) {
 // A statement log larger than a saved game can be: the file would never open
 // again, so neither Save Game... nor the autosave writes it.
 TEST(SaveGameWindows, AGameTooLargeToOpenAgainIsNotSaved) {
-    test::TestSession t;
     QTemporaryDir folder;
+    test::TestSession t;
     t->setSaveFolder(folder.path());
     const QString path = folder.filePath("big.json");
     writeText(path, "the old game");
