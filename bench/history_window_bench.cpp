@@ -11,24 +11,14 @@
 
 #include "app/window_factories.h"
 #include "bench/busy_game.h"
+#include "bench/no_dialogs.h"
 #include "core/history_windows.h"
 #include "platform/session.h"
-#include "state/dialogs.h"
 
 using namespace quarnel;
 using namespace quarnel::bench;
 
 namespace {
-
-// No box ever opens in these runs.
-class NoDialogs : public Dialogs {
-public:
-    void message(const std::string&, MessageIcon, const std::string&) override {}
-    bool ask(const std::string&, QuestionButtons, MessageIcon, const std::string&) override { return false; }
-    std::optional<std::string> input(const std::string&, const std::string&, const std::string&) override {
-        return {};
-    }
-};
 
 // A day of a company that wanders up and down while both competitors grow,
 // public from its second year.

@@ -12,24 +12,14 @@
 #include "app/window_factories.h"
 #include "bench/allocation_count.h"
 #include "bench/busy_game.h"
+#include "bench/no_dialogs.h"
 #include "core/main_windows.h"
 #include "platform/session.h"
-#include "state/dialogs.h"
 
 using namespace quarnel;
 using namespace quarnel::bench;
 
 namespace {
-
-// No box ever opens during a day of these games.
-class NoDialogs : public Dialogs {
-public:
-    void message(const std::string&, MessageIcon, const std::string&) override {}
-    bool ask(const std::string&, QuestionButtons, MessageIcon, const std::string&) override { return false; }
-    std::optional<std::string> input(const std::string&, const std::string&, const std::string&) override {
-        return {};
-    }
-};
 
 // Puts a game into the session and keeps the main window listening to the cash.
 void load(Session& session, GameState game) {
