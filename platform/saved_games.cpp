@@ -219,7 +219,6 @@ void SavedGames::autosave() {
     waitingAutosave_ = std::move(job);
     if (autosaveWriterBusy_) return;  // the worker takes it after the write in hand
     autosaveWriterBusy_ = true;
-    autosaveWriter_.setMaxThreadCount(1);
     autosaveWriter_.start([this] { writeWaitingAutosaves(); });
 }
 

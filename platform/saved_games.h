@@ -26,7 +26,7 @@ public:
     static constexpr int kRecentGames = 8;
     static constexpr int kOlderAutosaves = 4;  // autosave.1.json ... autosave.4.json
 
-    explicit SavedGames(Session& session) : session_(session) {}
+    explicit SavedGames(Session& session) : session_(session) { autosaveWriter_.setMaxThreadCount(1); }
 
     // Ask the player for a file (the clock stands still meanwhile), then save
     // or open it. Each returns whether it went ahead. Opening asks first
