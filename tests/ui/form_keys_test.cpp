@@ -23,6 +23,7 @@
 #include "core/startup_windows.h"
 #include "platform/form_parts.h"
 #include "platform/hyperlink_label.h"
+#include "support/new_game.h"
 #include "support/ui_session.h"
 
 using namespace quarnel;
@@ -310,22 +311,9 @@ TEST(FormKeys, EveryWindowHasItsMainButtonEscAndTabInOrder) {
 
 namespace {
 
-// The set-up windows of a new game, made as the game makes them.
-struct NewGame {
-    test::TestSession t;
-    FrmMainGame* main = nullptr;
-    FrmStartUp2* options = nullptr;
-    FrmStartUp* registration = nullptr;
-
-    NewGame() {
-        main = new FrmMainGame(*t);
-        t->adopt(main);
-        options = new FrmStartUp2(*t);
-        t->adopt(options);
-        registration = new FrmStartUp(*t);
-        t->adopt(registration);
-        bringUp(registration);
-    }
+// The set-up windows of a new game, the first one active.
+struct NewGame : test::NewGame {
+    NewGame() { bringUp(registration); }
 };
 
 }  // namespace

@@ -11,20 +11,12 @@
 #include <cstring>
 
 #include "platform/save_files.h"
+#include "support/text_files.h"
+
+using quarnel::test::fileText;
+using quarnel::test::writeText;
 
 namespace {
-
-std::string fileText(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return f.readAll().toStdString();
-}
-
-void writeText(const QString& path, const std::string& text) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(text.data(), static_cast<qint64>(text.size()));
-}
 
 // For the life of the guard the system writes no file of this program past
 // `bytes`, as on a disk with that much room left: a write that would go

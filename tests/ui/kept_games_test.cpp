@@ -24,17 +24,14 @@
 #include "core/startup_windows.h"
 #include "platform/save_files.h"
 #include "state/save_game.h"
+#include "support/text_files.h"
 #include "support/ui_session.h"
 
 using namespace quarnel;
 
-namespace {
+using quarnel::test::writeText;
 
-void writeText(const QString& path, const std::string& text) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(text.data(), static_cast<qint64>(text.size()));
-}
+namespace {
 
 double savedDay(const QString& path) {
     const SaveReadResult read = readSaveGameFile(QFile::encodeName(path).toStdString());

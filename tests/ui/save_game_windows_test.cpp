@@ -24,23 +24,15 @@
 #include "core/startup_windows.h"
 #include "platform/save_files.h"
 #include "state/save_game.h"
+#include "support/text_files.h"
 #include "support/ui_session.h"
 
 using namespace quarnel;
 
+using quarnel::test::fileText;
+using quarnel::test::writeText;
+
 namespace {
-
-std::string fileText(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return f.readAll().toStdString();
-}
-
-void writeText(const QString& path, const std::string& text) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(text.data(), static_cast<qint64>(text.size()));
-}
 
 // A desk with its game under way, saving into a folder of its own; the file
 // dialogs answer with `chosen`.

@@ -14,29 +14,13 @@
 
 #include "core/main_windows.h"
 #include "platform/currency_field.h"
+#include "support/new_game.h"
 #include "support/ui_session.h"
 
 using namespace quarnel;
+using quarnel::test::NewGame;
 
 namespace {
-
-// The three windows of a new game, made as the game makes them.
-struct NewGame {
-    test::TestSession t;
-    FrmMainGame* main = nullptr;
-    FrmStartUp2* options = nullptr;
-    FrmStartUp* registration = nullptr;
-
-    NewGame() {
-        main = new FrmMainGame(*t);
-        t->adopt(main);
-        options = new FrmStartUp2(*t);
-        t->adopt(options);
-        registration = new FrmStartUp(*t);
-        t->adopt(registration);
-        registration->show();
-    }
-};
 
 template <class W>
 W* named(QWidget* window, const char* name) {
