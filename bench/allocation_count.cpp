@@ -1,14 +1,16 @@
 #include "bench/allocation_count.h"
 
-#include <atomic>
 #include <cerrno>
 #include <cstddef>
 #include <cstdlib>
 
 namespace {
-std::atomic<std::uint64_t> allocations{0};
+// Each thread counts its own: a benchmark measures its own thread's work, not
+// what a worker (the autosave's writer) allocates at the same time. The
+// counter lives in the program itself, so reaching it never allocates.
+thread_local std::uint64_t allocations = 0;
 inline void counted() {
-    allocations.fetch_add(1, std::memory_order_relaxed);
+    ++allocations;
 }
 }  // namespace
 
@@ -57,7 +59,7 @@ int posix_memalign(void** out, std::size_t alignment, std::size_t size) noexcept
 
 namespace quarnel::bench {
 std::uint64_t allocationCount() {
-    return allocations.load(std::memory_order_relaxed);
+    return allocations;
 }
 bool allocationsCounted() {
     return true;
