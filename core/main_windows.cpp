@@ -89,9 +89,11 @@ QPixmap builtInPicture(int style) {
     return picture;
 }
 
-QLabel* label(QWidget* parent, const char* name, const QString& text, const QColor& color = Qt::white,
-              qreal points = 8) {
-    auto* l = new QLabel(text, parent);
+template <class Label = QLabel>
+Label* label(QWidget* parent, const char* name, const QString& text, const QColor& color = Qt::white,
+             qreal points = 8) {
+    auto* l = new Label(parent);
+    l->setText(text);
     l->setObjectName(name);
     l->setTextFormat(Qt::PlainText);
     QPalette palette = l->palette();
@@ -245,7 +247,7 @@ void FrmMainGame::buildLabels(QWidget* desk) {
 
     Label34 = label(desk, "Label34", "Company Name:");
     Label34->setGeometry(336, 44, 146, 16);
-    lblcompanyname = label(desk, "lblcompanyname", "", Qt::yellow, 9);
+    lblcompanyname = label<NameLabel>(desk, "lblcompanyname", "", Qt::yellow, 9);
     lblcompanyname->setGeometry(336, 60, 146, 18);
     QFont bold = lblcompanyname->font();
     bold.setBold(true);
@@ -346,9 +348,8 @@ void FrmMainGame::buildNews() {
     QStatusBar* news = statusBar();
     news->setObjectName("staNews");
     news->setSizeGripEnabled(false);
-    lblNews = new QLabel(news);
+    lblNews = new NameLabel(news);
     lblNews->setObjectName("lblNews");
-    lblNews->setTextFormat(Qt::PlainText);
     QPalette colours = lblNews->palette();
     colours.setColor(QPalette::WindowText, QColor(255, 215, 0));
     lblNews->setPalette(colours);
@@ -358,7 +359,7 @@ void FrmMainGame::buildNews() {
 
 void FrmMainGame::showNews() {
     const auto& notices = session_.notices();
-    showName(lblNews, notices.empty() ? QString() : notices.front());
+    lblNews->setName(notices.empty() ? QString() : notices.front());
 }
 
 // Space or Enter presses the picture button that has the focus; the arrow
@@ -418,7 +419,7 @@ void FrmMainGame::release(PictureButton& b) {
 }
 
 void FrmMainGame::showCompanyName(const QString& caption) {
-    showName(lblcompanyname, caption);
+    lblcompanyname->setName(caption);
 }
 
 void FrmMainGame::loadLogo(const QString& fileName) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/music_player.h"
+#include "platform/name_label.h"
 #include "state/window_id.h"
 
 class QAction;
@@ -63,13 +64,13 @@ public:
     QLabel* Label33 = nullptr;
     CurrencyField* lblcash = nullptr;
     QLabel* Label34 = nullptr;
-    QLabel* lblcompanyname = nullptr;
+    NameLabel* lblcompanyname = nullptr;
     QLabel* Label35 = nullptr;
     QLabel* lblEndDay = nullptr;  // "Ends on day 1095", under the company name
     QLabel* Label20 = nullptr;
     QLabel* Label22 = nullptr;
     QLabel* Image19 = nullptr;
-    QLabel* lblNews = nullptr;  // the latest notice, in the status bar staNews
+    NameLabel* lblNews = nullptr;  // the latest notice, in the status bar staNews
     QTimer* Timer1 = nullptr;
     QTimer* tmrSixty = nullptr;
     QAction* mnuMusic = nullptr;

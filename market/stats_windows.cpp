@@ -10,6 +10,7 @@
 
 #include "market/stats.h"
 #include "platform/form_parts.h"
+#include "platform/name_label.h"
 #include "platform/session.h"
 
 namespace quarnel {
@@ -45,8 +46,9 @@ FrmGetStats::FrmGetStats(Session& session, QWidget* parent) : QWidget(parent), s
     auto* prices = new QGridLayout;
     // The company's name takes the room the prices leave it; a longer one is
     // cut short with "..." and shows whole in the tooltip.
-    lblCompName = textLabel("(COMPANY NAME)", this, "lblCompName");
-    lblCompName->setWordWrap(false);
+    lblCompName = new NameLabel(this);
+    lblCompName->setObjectName("lblCompName");
+    lblCompName->setName("(COMPANY NAME)");
     lblCompName->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     lblcompstockprice = priceLabel("lblcompstockprice", "(COMPANY STOCK PRICE)", this);
     Label3 = textLabel("SofttDisc", this, "Label3");
@@ -93,7 +95,7 @@ FrmGetStats::FrmGetStats(Session& session, QWidget* parent) : QWidget(parent), s
 
 void FrmGetStats::fill(int bound) {
     const StatsFigures figures = statsFigures(session_.state(), session_.random(), bound);
-    showName(lblCompName, qs(figures.companyName));
+    lblCompName->setName(qs(figures.companyName));
     lblcompstockprice->setText(qs(figures.companyStockPrice));
     lblstockSofttDisc->setText(qs(figures.softtDiscStockPrice));
     lblZudodezErer->setText(qs(figures.freinerStockPrice));

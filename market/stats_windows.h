@@ -9,6 +9,7 @@ class QTimer;
 
 namespace quarnel {
 
+class NameLabel;
 class Session;
 
 // "Get Stats": the share prices and values of the company and its two
@@ -18,7 +19,7 @@ class FrmGetStats : public QWidget {
 public:
     explicit FrmGetStats(Session& session, QWidget* parent = nullptr);
 
-    QLabel* lblCompName;
+    NameLabel* lblCompName;
     QLabel* lblcompstockprice;
     QLabel* Label3;  // "SofttDisc"
     QLabel* lblstockSofttDisc;

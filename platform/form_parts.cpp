@@ -285,11 +285,6 @@ void addName(QListWidget* list, const QString& name) {
     item->setToolTip(name);
 }
 
-void showName(QLabel* label, const QString& name) {
-    label->setText(label->fontMetrics().elidedText(name, Qt::ElideRight, label->width()));
-    label->setToolTip(name);
-}
-
 QLineEdit* lineField(const QString& name, QWidget* parent) {
     auto* field = new QLineEdit(parent);
     field->setObjectName(name);

@@ -103,14 +103,13 @@ std::optional<int> selectedIndex(const QComboBox* list);
 
 QPushButton* namedButton(const QString& name, const QString& text, QWidget* parent);
 
-// Lists and labels that show names the player typed keep their window's
-// size: what does not fit is cut short with "...", and the whole name shows
-// as the entry's tooltip.
+// Lists that show names the player typed keep their window's size: what does
+// not fit is cut short with "...", and the whole name shows as the entry's
+// tooltip (NameLabel does the same for a label).
 void keepNarrow(QComboBox* list);
 void keepNarrow(QListWidget* list);
 void addName(QComboBox* list, const QString& name);
 void addName(QListWidget* list, const QString& name);
-void showName(QLabel* label, const QString& name);
 
 // A one-line text field: line breaks typed or pasted into it are dropped.
 QLineEdit* lineField(const QString& name, QWidget* parent);

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "platform/name_label.h"
 #include "support/ui_session.h"
 
 using namespace quarnel;
@@ -105,11 +106,12 @@ TEST(FrmGetStats, ALongCompanyNameIsCutShortAndShownWholeInItsTooltip) {
     QCoreApplication::processEvents();
     EXPECT_EQ(w->width(), 420);
 
-    const QLabel* label = w->lblCompName;
-    EXPECT_NE(label->text(), name);
-    EXPECT_TRUE(label->text().endsWith(QChar(0x2026))) << label->text().toStdString();
-    EXPECT_TRUE(name.startsWith(label->text().chopped(1)));
-    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width());
+    const NameLabel* label = w->lblCompName;
+    const QString shown = label->shownText();
+    EXPECT_EQ(label->text(), name);
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    EXPECT_TRUE(name.startsWith(shown.chopped(1)));
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(shown), label->width());
     EXPECT_EQ(label->toolTip(), name);
     // The prices beside it keep their room.
     EXPECT_EQ(w->lblcompstockprice->text(), "Not listed");

@@ -110,8 +110,9 @@ TEST(TypedNames, LongNamesKeepTheirWindowsSize) {
         auto* main = new FrmMainGame(*t);
         t->adopt(main);
         main->showCompanyName(QString::fromStdString(c.name));
-        const QLabel* label = main->lblcompanyname;
-        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width());
+        const NameLabel* label = main->lblcompanyname;
+        EXPECT_EQ(label->text(), QString::fromStdString(c.name));
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->shownText()), label->width());
         EXPECT_EQ(label->toolTip().size(), static_cast<qsizetype>(c.name.size()));
     }
 }
