@@ -39,7 +39,7 @@ struct HistoryGame {
         for (int day = 1; day <= days; ++day) addDay();
     }
     void addDay() {
-        std::vector<DayRecord>& history = session.state().history;
+        DayHistory& history = session.state().history;
         history.push_back(dayOf(static_cast<double>(history.size() + 1), random));
     }
     FrmHistory* open() {

@@ -43,12 +43,14 @@ void appendProfit(GameState& s, double amount) {
         appendStatement(s, std::string(kLabel) + plainNumber(amount));
         return;
     }
-    char line[kLabel.size() + 24];
-    char* end = std::copy(kLabel.begin(), kLabel.end(), line);
-    end = std::to_chars(end, line + sizeof line - 2, static_cast<long long>(amount)).ptr;
-    *end++ = '\r';
-    *end++ = '\n';
-    s.statementText.append(line, static_cast<std::size_t>(end - line));
+    constexpr std::size_t kLongest = kLabel.size() + 20 + 2;  // the label, a long long, CR LF
+    s.statementText.appendInPlace<kLongest>([amount](char* line) {
+        char* end = std::copy(kLabel.begin(), kLabel.end(), line);
+        end = std::to_chars(end, line + kLongest - 2, static_cast<long long>(amount)).ptr;
+        *end++ = '\r';
+        *end++ = '\n';
+        return static_cast<std::size_t>(end - line);
+    });
 }
 
 // Shareware income turns the cash into whole dollars before adding.

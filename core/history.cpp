@@ -44,15 +44,17 @@ void keepLowAndHigh(std::span<const LinePoint> run, std::vector<LinePoint>& kept
 
 }  // namespace
 
-std::vector<LinePoint> linePoints(const std::vector<DayRecord>& history, HistoryLine line) {
+std::vector<LinePoint> linePoints(const DayHistory& history, HistoryLine line) {
     std::vector<LinePoint> points;
     points.reserve(history.size());
-    for (const DayRecord& d : history)
-        if (const std::optional<double> value = valueOf(d, line)) points.push_back({d.day, *value});
+    history.forEachRun([&](const DayRecord* days, std::size_t count) {
+        for (const DayRecord& d : std::span(days, count))
+            if (const std::optional<double> value = valueOf(d, line)) points.push_back({d.day, *value});
+    });
     return points;
 }
 
-std::vector<LinePoint> thinLine(const std::vector<DayRecord>& history, HistoryLine line,
+std::vector<LinePoint> thinLine(const DayHistory& history, HistoryLine line,
                                 std::size_t buckets) {
     std::vector<LinePoint> all = linePoints(history, line);
     if (all.size() <= std::max<std::size_t>(buckets, 2)) return all;

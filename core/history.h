@@ -23,7 +23,7 @@ struct LinePoint {
 
 // One line of the history, every day of it that has a value (the share price
 // only on the days the company was public).
-std::vector<LinePoint> linePoints(const std::vector<DayRecord>& history, HistoryLine line);
+std::vector<LinePoint> linePoints(const DayHistory& history, HistoryLine line);
 
 // The line with few enough points to draw at any length of game, cut into
 // `buckets` runs of consecutive days: the first and the last day are a run
@@ -31,6 +31,6 @@ std::vector<LinePoint> linePoints(const std::vector<DayRecord>& history, History
 // order, so a one-day spike is never lost. At most 2 x buckets points (and
 // never fewer than the first and last day); a line of no more than `buckets`
 // days comes back whole.
-std::vector<LinePoint> thinLine(const std::vector<DayRecord>& history, HistoryLine line, std::size_t buckets);
+std::vector<LinePoint> thinLine(const DayHistory& history, HistoryLine line, std::size_t buckets);
 
 }  // namespace quarnel

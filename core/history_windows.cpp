@@ -190,7 +190,7 @@ void widenRange(const std::vector<LinePoint>& points, double& low, double& high)
 // Every day of the history along the bottom, and money from 0 (or the lowest
 // value below it) to the highest value. Each bucket of a thinned line keeps its
 // lowest and highest day, so the lines drawn reach as far as the whole ones.
-void fitMoneyChart(const FrmHistory::Axes& axes, const std::vector<DayRecord>& days,
+void fitMoneyChart(const FrmHistory::Axes& axes, const DayHistory& days,
                    std::initializer_list<const std::vector<LinePoint>*> lines) {
     double low = 0, high = 0;
     for (const auto* line : lines) widenRange(*line, low, high);
@@ -243,7 +243,7 @@ FrmHistory::FrmHistory(Session& session, QWidget* parent) : QWidget(parent), ses
 }
 
 void FrmHistory::refresh() {
-    const std::vector<DayRecord>& days = session_.state().history;
+    const DayHistory& days = session_.state().history;
     const std::size_t buckets = bucketsFor(chtMoney);
     // A short history that has gained one day since it was drawn whole gains
     // that day's points; otherwise the lines are drawn afresh, thinned once

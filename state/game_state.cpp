@@ -3,8 +3,8 @@
 namespace quarnel {
 
 void appendStatement(GameState& state, std::string_view entry) {
-    state.statementText += entry;
-    state.statementText += "\r\n";
+    state.statementText.append(entry);
+    state.statementText.append("\r\n");
 }
 
 std::optional<int> firstFreeProjectSlot(const GameState& state) {

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "state/growing_list.h"
+#include "state/statement_log.h"
 #include "state/value.h"
 
 namespace quarnel {
@@ -71,6 +73,8 @@ using ProjectList = std::array<Maybe, kProjectSlots>;
 using ProjectTexts = std::array<std::string, kProjectSlots>;
 using SharewareList = std::array<Maybe, kSharewareSlots>;
 using ReleasePlan = std::array<Maybe, kPlanSlots>;
+// A day's record is never changed once written; copies share the days.
+using DayHistory = GrowingList<DayRecord, 1024>;
 
 // Everything the game knows, with its new-game values.
 struct GameState {
@@ -83,7 +87,7 @@ struct GameState {
 
     // Money and accounts
     Cash cash;
-    std::string statementText;
+    StatementLog statementText;
     Maybe totalSalaries;
     Maybe marketingBudget;
     Maybe monthlyCosts;
@@ -171,7 +175,7 @@ struct GameState {
     double freinerValue = 0;
 
     // One record for every day played, oldest first.
-    std::vector<DayRecord> history;
+    DayHistory history;
 };
 
 // Appends one entry to the statement log: its text, then CR LF.

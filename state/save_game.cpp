@@ -178,7 +178,7 @@ struct Writer {
     void whole(const char* key, int v, std::int64_t, std::int64_t) { out[key] = v; }
     void flag(const char* key, bool v) { out[key] = v; }
     void text(const char* key, const std::string& v) { out[key] = v; }
-    void log(const char* key, const std::string& v) { out[key] = v; }
+    void log(const char* key, const StatementLog& v) { out[key] = v.text(); }
     void maybe(const char* key, const Maybe& v) { out[key] = maybeJson(v); }
     void cash(const char* key, const Cash& v) { out[key] = v.value(); }
 
@@ -194,7 +194,7 @@ struct Writer {
         out[key] = std::move(items);
     }
 
-    void history(const char* key, const std::vector<DayRecord>& days) {
+    void history(const char* key, const DayHistory& days) {
         json items = json::array();
         for (const DayRecord& d : days)
             items.push_back(json::array({d.day, d.cash, d.softtDisc, d.freiner, maybeJson(d.sharePrice)}));
@@ -311,8 +311,10 @@ struct Reader {
         if (const json* j = find(key)) readText(*j, quoted(key), v);
     }
     // The statement log has no length of its own: the file's size bounds it.
-    void log(const char* key, std::string& v) {
-        if (const json* j = find(key)) readText(*j, quoted(key), v, std::numeric_limits<std::size_t>::max());
+    void log(const char* key, StatementLog& v) {
+        std::string text;
+        if (const json* j = find(key); j && readText(*j, quoted(key), text, std::numeric_limits<std::size_t>::max()))
+            v = text;
     }
     void maybe(const char* key, Maybe& v) {
         if (const json* j = find(key)) readMaybe(*j, quoted(key), v);
@@ -350,14 +352,13 @@ struct Reader {
         }
     }
 
-    void history(const char* key, std::vector<DayRecord>& days) {
+    void history(const char* key, DayHistory& days) {
         const json* j = find(key);
         if (!j) return;
         if (!j->is_array() || j->size() > kMaxHistoryDays) {
             fault = quoted(key) + " must be a list of at most " + std::to_string(kMaxHistoryDays) + " days";
             return;
         }
-        days.reserve(j->size());
         for (std::size_t i = 0; i < j->size() && fault.empty(); ++i) {
             const json& d = (*j)[i];
             const std::string name = entryName(key, i);
@@ -475,14 +476,14 @@ struct ValueCounter {
     void whole(const char*, int, std::int64_t, std::int64_t) { ++values; }
     void flag(const char*, bool) { ++values; }
     void text(const char*, const std::string&) { ++values; }
-    void log(const char*, const std::string&) { ++values; }
+    void log(const char*, const StatementLog&) { ++values; }
     void maybe(const char*, const Maybe&) { ++values; }
     void cash(const char*, const Cash&) { ++values; }
     template <class List>
     void list(const char*, const List&, std::int64_t = 0) {
         ++values;
     }
-    void history(const char*, const std::vector<DayRecord>&) { ++values; }
+    void history(const char*, const DayHistory&) { ++values; }
 };
 
 }  // namespace

@@ -50,9 +50,9 @@ TEST(DayClock, SettlesEveryThirtyDays) {
     EXPECT_EQ(s.nextMonthDay, 60);
 
     for (int day = 31; day <= 59; ++day) tick(s, random);
-    EXPECT_EQ(countOf(s.statementText, " Taxes:"), 1);
+    EXPECT_EQ(countOf(s.statementText.text(), " Taxes:"), 1);
     tick(s, random);
-    EXPECT_EQ(countOf(s.statementText, " Taxes:"), 2);
+    EXPECT_EQ(countOf(s.statementText.text(), " Taxes:"), 2);
 }
 
 TEST(MonthlySettlement, RentIsFivePercentOrFiveHundred) {
@@ -97,7 +97,7 @@ TEST(MonthlySettlement, PaysStaffHostingAndRaisesDemandOfNamedSlots) {
     EXPECT_NEAR(s.cash.value(), beforeRent * 0.95, 1e-6);
     EXPECT_EQ(s.projDemand[4], 10 + 2 * 200 * 3.0 + 150);
     EXPECT_EQ(s.projDemand[5], 10);
-    EXPECT_NE(s.statementText.find(" Monthly Cost: ($49.95)\r\n Site Revenue: $120\r\n Taxes: ($"),
+    EXPECT_NE(s.statementText.text().find(" Monthly Cost: ($49.95)\r\n Site Revenue: $120\r\n Taxes: ($"),
               std::string::npos);
     EXPECT_EQ(s.nextMonthDay, 90);
 }

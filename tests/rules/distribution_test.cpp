@@ -47,7 +47,7 @@ struct Snapshot {
 
     explicit Snapshot(const GameState& s)
         : cash(s.cash.value()),
-          statement(s.statementText),
+          statement(s.statementText.text()),
           doneDay(s.projDoneDay),
           quality(s.projQuality),
           swName(s.swName),

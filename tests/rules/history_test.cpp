@@ -39,8 +39,8 @@ double valueOn(const ThinCase& c, int day) {
 
 // Every field follows the case's values, a little apart, so whichever line is
 // thinned shows the spikes.
-std::vector<DayRecord> historyOf(const ThinCase& c) {
-    std::vector<DayRecord> history;
+DayHistory historyOf(const ThinCase& c) {
+    DayHistory history;
     for (int day = 1; day <= c.days; ++day) {
         const double v = valueOn(c, day);
         DayRecord d{static_cast<double>(day), v, v + 1, v + 2, Maybe()};

@@ -226,7 +226,7 @@ std::string playScriptedGame(std::optional<int> reopenOnDay = std::nullopt) {
     EXPECT_EQ(g.state.receptionists, 0);
 
     std::ostringstream& out = g.transcript;
-    out << "--- statement\n" << g.state.statementText;
+    out << "--- statement\n" << g.state.statementText.text();
     out << "--- figures\n";
     out << "day " << plainNumber(g.state.currentDay) << "\n";
     out << "staff " << g.state.programmers << " programmer(s), salaries " << g.state.totalSalaries.text()

@@ -298,10 +298,12 @@ TEST(SaveGame, TheWriterRefusesWhatTheReaderWouldRefuse) {
          },
          "a saved game cannot hold it (\"currentDay\" is 1000001, not a whole day from 0 to 1000000)"},
         {"more days of history than a saved game holds",
-         [](SavedGame& g) { g.state.history.assign(kMaxHistoryDays + 1, DayRecord{}); },
+         [](SavedGame& g) {
+             for (std::size_t day = 0; day <= kMaxHistoryDays; ++day) g.state.history.push_back(DayRecord{});
+         },
          "a saved game cannot hold it (\"history\" must be a list of at most 1000000 days)"},
         {"a statement log that makes the file larger than any saved game",
-         [](SavedGame& g) { g.state.statementText.assign(kMaxSaveFileBytes, 's'); },
+         [](SavedGame& g) { g.state.statementText = std::string(kMaxSaveFileBytes, 's'); },
          "it has grown larger than a saved game can be ("},
         {"a value that is not a number", [](SavedGame& g) { g.state.projDemand[3] = std::nan(""); },
          "a saved game cannot hold it (\"projDemand\" entry 3 must be a finite number)"},

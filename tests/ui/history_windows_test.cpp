@@ -200,8 +200,10 @@ TEST(FrmHistory, AShortGameDrawsEveryDayAndANewDayAddsItsPoints) {
     QList<QPointF> cash, price;
     cash << QPointF(1, 100000);
     for (int day = 2; day <= 40; ++day) {
-        addDay(t.state(), day, 100000 + 37 * (day % 7), 110000 + day, 105000 - day);
-        if (day >= 25) t.state().history.back().sharePrice = 10 + day % 3;
+        DayRecord record{static_cast<double>(day), 100000.0 + 37 * (day % 7), 110000.0 + day, 105000.0 - day,
+                         Maybe()};
+        if (day >= 25) record.sharePrice = 10 + day % 3;
+        t.state().history.push_back(record);
         cash << QPointF(day, t.state().history.back().cash);
         if (day >= 25) price << QPointF(day, t.state().history.back().sharePrice.num());
         t->announceDay();

@@ -386,7 +386,7 @@ TEST(SaveGameWindows, AGameTooLargeToOpenAgainIsNotSaved) {
     const QString path = folder.filePath("big.json");
     writeText(path, "the old game");
     t.state().currentDay = 10;
-    t.state().statementText.assign(kMaxSaveFileBytes, 's');
+    t.state().statementText = std::string(kMaxSaveFileBytes, 's');
 
     EXPECT_FALSE(t->savedGames().saveTo(path));
     ASSERT_EQ(t.dialogs->shown.size(), 1u);

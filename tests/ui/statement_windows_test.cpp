@@ -133,7 +133,7 @@ TEST(FrmStatement, TheTextOfALongLogTakesAboutAsLongAsReadingIt) {
         return best;
     };
 #ifdef NDEBUG
-    const qint64 reading = fastest([&] { return QString::fromStdString(s.statementText); });
+    const qint64 reading = fastest([&] { return QString::fromStdString(s.statementText.text()); });
     const qint64 shown = fastest([&] { return statementBoxText(s); });
     EXPECT_LT(shown, 8 * reading) << "reading " << reading / 1000 << " µs, the box's text " << shown / 1000
                                   << " µs";
@@ -165,5 +165,22 @@ TEST(FrmStatement, EveryLineBreakOfTheLogIsOneInTheBox) {
         EXPECT_EQ(statementBoxText(s).toStdString(), c.shown) << c.log;
         // As the box was always given it.
         EXPECT_EQ(statementBoxText(s), QString::fromStdString(statementWithTotal(s)).replace("\r\n", "\n"));
+    }
+}
+
+// The log is kept in pieces of a quarter megabyte: a CR LF, or a lone CR,
+// that falls across the seam between two pieces is shown as anywhere else.
+TEST(FrmStatement, ALineBreakAcrossTheLogsPiecesIsOneInTheBox) {
+    const std::size_t piece = StatementLog::kPieceSize;
+    for (const std::size_t before : {piece - 3, piece - 2, piece - 1, piece}) {
+        for (const char* after : {"\r\n b\r\n", "\r b\r\n", "\r"}) {
+            GameState s;
+            s.statementText = std::string(before, 'a') + after;
+            s.cash.set(5);
+            const std::string expected =
+                (QString::fromStdString(statementWithTotal(s)).replace("\r\n", "\n")).toStdString();
+            EXPECT_EQ(statementShown(s), expected)
+                << before << " then " << QByteArray(after).toPercentEncoding().toStdString();
+        }
     }
 }

@@ -138,7 +138,7 @@ TEST(WholeGame, FromSetUpToTheVerdict) {
     ASSERT_TRUE(runDaysUntil(clock, [&] { return state.currentDay >= listedOn + 3; }));
     clock->stop();
     EXPECT_GT(state.cash.value(), cashAtListing);
-    EXPECT_NE(state.statementText.find(" Shareware Profit: "), std::string::npos);
+    EXPECT_NE(state.statementText.text().find(" Shareware Profit: "), std::string::npos);
 
     // Set the end day close by and let it come.
     const int endDay = static_cast<int>(state.currentDay) + 2;
