@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <initializer_list>
 #include <iterator>
@@ -71,12 +72,24 @@ public:
     // Where the next `count` items can be written in one piece, or null when
     // the last chunk has less room left; grewBy then counts those written.
     T* roomFor(std::size_t count) {
-        if (size_ % ChunkSize != 0 && ChunkSize - size_ % ChunkSize < count) return nullptr;
-        return count <= ChunkSize ? room() : nullptr;
+        if (ChunkSize - size_ % ChunkSize < count) return nullptr;
+        return room();
     }
     void grewBy(std::size_t count) { size_ += count; }
 
+    // Empties the list. Its first chunk is kept for the next items when no
+    // copy holds it any longer, so a list that is emptied now and then does
+    // not ask for new memory each time.
     void clear() {
+        if (!chunks_.empty() && chunks_.front().use_count() == 1) {
+            // The last copy to hold the chunk may have let it go on another
+            // thread: its reading is over before the chunk is written again.
+            std::atomic_thread_fence(std::memory_order_acquire);
+            chunks_.resize(1);
+            size_ = 0;
+            ownsLast_ = true;
+            return;
+        }
         chunks_.clear();
         forget();
     }
@@ -129,7 +142,7 @@ private:
     // last chunk made this list's own when a copy shares it.
     T* room() {
         const std::size_t used = size_ % ChunkSize;
-        if (used == 0) {
+        if (chunks_.size() * ChunkSize == size_) {  // no chunk, or every one full
             chunks_.push_back(Chunk(new T[ChunkSize]));
             ownsLast_ = true;
         } else if (!ownsLast_) {
@@ -146,7 +159,7 @@ private:
         ownsLast_ = true;
     }
 
-    std::vector<Chunk> chunks_;  // every one full but the last
+    std::vector<Chunk> chunks_;  // every one full but the last (which may be empty)
     std::size_t size_ = 0;
     bool ownsLast_ = true;  // false for a copy: the list it came from may still write there
 };

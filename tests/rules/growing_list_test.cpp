@@ -88,6 +88,29 @@ TEST(GrowingList, ACopyAndItsOriginalGrowApart) {
     }
 }
 
+// An emptied list writes its new items into its first chunk again only when
+// no copy still holds that chunk.
+TEST(GrowingList, AnEmptiedListNeverWritesOverACopy) {
+    for (int length = 1; length <= 9; ++length) {
+        SCOPED_TRACE(length);
+        Small list = listOf(countTo(length));
+        const Small copy = list;
+        list.clear();
+        for (int i = 0; i < 6; ++i) list.push_back(-i);
+        EXPECT_EQ(itemsOf(copy), countTo(length));
+        EXPECT_EQ(itemsOf(list), (std::vector<int>{0, -1, -2, -3, -4, -5}));
+
+        Small alone = listOf(countTo(length));
+        alone.clear();
+        alone.push_back(42);
+        const Small later = alone;
+        alone.clear();  // `later` holds the chunk now
+        alone.push_back(43);
+        EXPECT_EQ(itemsOf(later), std::vector<int>{42});
+        EXPECT_EQ(itemsOf(alone), std::vector<int>{43});
+    }
+}
+
 TEST(GrowingList, AMovedListTakesItsChunksAndTheOldOneIsEmpty) {
     Small original = listOf(countTo(6));
     Small moved = std::move(original);
