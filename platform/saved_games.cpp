@@ -211,12 +211,13 @@ QString SavedGames::autosavePath() const {
 
 void SavedGames::autosave() {
     if (over_) return;
-    auto job = std::make_unique<AutosaveJob>(AutosaveJob{
-        session_.saveFolder(),
-        SavedGame{session_.state(), session_.clock().interval(), session_.musicOn(),
-                  session_.clock().heldFor(ClockHold::PlayerPause), session_.random().saveState()}});
+    // The game is copied once, straight into the job.
+    auto job = std::make_unique<AutosaveJob>(
+        session_.saveFolder(), session_.state(), session_.clock().interval(), session_.musicOn(),
+        session_.clock().heldFor(ClockHold::PlayerPause), session_.random().saveState());
+    std::unique_ptr<AutosaveJob> overtaken;  // let go of outside the lock
     const std::lock_guard lock(autosaveLock_);
-    waitingAutosave_ = std::move(job);
+    overtaken = std::exchange(waitingAutosave_, std::move(job));
     if (autosaveWriterBusy_) return;  // the worker takes it after the write in hand
     autosaveWriterBusy_ = true;
     autosaveWriter_.start([this] { writeWaitingAutosaves(); });

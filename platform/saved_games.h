@@ -101,6 +101,10 @@ private:
     void startOver();
 
     struct AutosaveJob {
+        AutosaveJob(QString saveFolder, const GameState& state, int dayInterval, bool musicOn, bool paused,
+                    std::optional<std::string> randomState)
+            : folder(std::move(saveFolder)),
+              game{state, dayInterval, musicOn, paused, std::move(randomState)} {}
         QString folder;
         SavedGame game;
     };
