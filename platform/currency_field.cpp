@@ -17,11 +17,22 @@ void CurrencyField::setHeldText(const QString& text) {
 }
 
 void CurrencyField::setValue(double value) {
-    setHeldText(QString::fromStdString(plainNumber(value)));
+    const std::string plain = plainNumber(value);
+    held_ = QString::fromStdString(plain);
+    if (editing_)
+        setText(held_);
+    else
+        showFormatted(plain);
 }
 
 void CurrencyField::showFormatted() {
-    const auto value = parseNumber(held_.toStdString());
+    showFormatted(held_.toStdString());
+}
+
+// The field shows the number its text holds, which may be a little off the
+// value written (the text keeps 15 significant digits).
+void CurrencyField::showFormatted(const std::string& held) {
+    const auto value = parseNumber(held);
     setText(value ? QString::fromStdString(cashText(*value)) : held_);
 }
 

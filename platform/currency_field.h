@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <string>
 
 namespace quarnel {
 
@@ -23,6 +24,7 @@ protected:
 
 private:
     void showFormatted();
+    void showFormatted(const std::string& held);
 
     QString held_;
     bool editing_ = false;

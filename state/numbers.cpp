@@ -10,23 +10,22 @@ namespace quarnel {
 
 namespace {
 
-std::string groupThousands(const std::string& digits) {
-    std::string out;
-    const std::size_t n = digits.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0) out += ',';
-        out += digits[i];
-    }
-    return out;
-}
-
-// "$1,234.57" for the magnitude of x, rounded to the cent.
+// "$1,234.57" for the magnitude of x, rounded to the cent. Made in one
+// string: the cash field shows one every game day.
 std::string dollarsAndCents(double x) {
     char buf[400];
-    std::snprintf(buf, sizeof buf, "%.2f", std::fabs(x));
-    std::string fixed = buf;
+    const int length = std::snprintf(buf, sizeof buf, "%.2f", std::fabs(x));
+    const std::string_view fixed(buf, static_cast<std::size_t>(length));
     const std::size_t dot = fixed.find('.');
-    return "$" + groupThousands(fixed.substr(0, dot)) + fixed.substr(dot);
+    std::string out;
+    out.reserve(1 + dot + dot / 3 + fixed.size() - dot);
+    out += '$';
+    for (std::size_t i = 0; i < dot; ++i) {
+        if (i > 0 && (dot - i) % 3 == 0) out += ',';
+        out += fixed[i];
+    }
+    out += fixed.substr(dot);
+    return out;
 }
 
 // What every writer shows for a value that is not a finite number.
