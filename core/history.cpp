@@ -54,8 +54,7 @@ std::vector<LinePoint> linePoints(const DayHistory& history, HistoryLine line) {
     return points;
 }
 
-std::vector<LinePoint> thinLine(const DayHistory& history, HistoryLine line,
-                                std::size_t buckets) {
+std::vector<LinePoint> thinLine(const DayHistory& history, HistoryLine line, std::size_t buckets) {
     std::vector<LinePoint> all = linePoints(history, line);
     if (all.size() <= std::max<std::size_t>(buckets, 2)) return all;
     // The first and the last day are a run each; the days between share the rest.

@@ -313,7 +313,8 @@ struct Reader {
     // The statement log has no length of its own: the file's size bounds it.
     void log(const char* key, StatementLog& v) {
         std::string text;
-        if (const json* j = find(key); j && readText(*j, quoted(key), text, std::numeric_limits<std::size_t>::max()))
+        if (const json* j = find(key);
+            j && readText(*j, quoted(key), text, std::numeric_limits<std::size_t>::max()))
             v = text;
     }
     void maybe(const char* key, Maybe& v) {
