@@ -159,6 +159,26 @@ const ButtonRow kRight[] = {
      "Start a project with your team."},
 };
 
+// A picture button's face: its bitmap stretched over the label, darkened
+// while the window is disabled (behind the set-up windows), and framed in gold
+// while it has the keyboard focus. Drawn here rather than by a style sheet and
+// a grey copy of each picture, which made the start noticeably slower.
+class PictureFace : public QLabel {
+public:
+    explicit PictureFace(QWidget* parent) : QLabel(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.drawPixmap(rect(), pixmap());
+        if (!isEnabled()) painter.fillRect(rect(), QColor(0, 0, 0, 110));
+        if (hasFocus()) {
+            painter.setPen(QPen(QColor(0xff, 0xd7, 0x00), 2));
+            painter.drawRect(rect().adjusted(1, 1, -1, -1));
+        }
+    }
+};
+
 }  // namespace
 
 FrmMainGame::FrmMainGame(Session& session, QWidget* parent) : QMainWindow(parent), session_(session) {
@@ -299,9 +319,8 @@ void FrmMainGame::buildButtons(QWidget* desk) {
             b.window = r.window;
             b.onlyWithAdvisor = std::string_view(r.picture) == "Image18";
 
-            b.picture = new QLabel(desk);
+            b.picture = new PictureFace(desk);
             b.picture->setObjectName(r.picture);
-            b.picture->setScaledContents(true);
             b.picture->setGeometry(columnX, rowY(row), kVisibleWidth, kButtonHeight);
             const QPixmap normal(session_.assetPath(styleOf(r.style).normal));
             b.builtIn = normal.isNull() ? builtInPicture(r.style) : normal;
@@ -327,7 +346,6 @@ void FrmMainGame::buildButtons(QWidget* desk) {
 
             // The keyboard reaches it as the mouse does, and the focus shows plainly.
             b.picture->setFocusPolicy(Qt::StrongFocus);
-            b.picture->setStyleSheet("QLabel:focus { border: 2px solid #ffd700; }");
             b.picture->setToolTip(r.tip);
             b.caption->setToolTip(r.tip);
             b.picture->setAccessibleName(QString(r.text).trimmed());
