@@ -33,17 +33,10 @@ inline double intFloor(double x) {
     return std::floor(x);
 }
 
-// Nearest whole number, halves to the even neighbour (2.5 -> 2, 3.5 -> 4),
-// as std::nearbyint gives it, sign of zero included, but without the library
-// call that saves and restores the floating-point state: the shareware pays
-// through it hundreds of times a day. Adding 2^52 leaves no room for a
-// fraction, so the sum is rounded as the default rounding mode rounds, halves
-// to even; a number that large is whole already.
+// Nearest whole number, halves to the even neighbour (2.5 -> 2, 3.5 -> 4):
+// the default floating-point rounding mode rounds halves to even.
 inline double roundHalfEven(double x) {
-    constexpr double kNoFractions = 4503599627370496.0;  // 2^52
-    const double magnitude = std::fabs(x);
-    if (!(magnitude < kNoFractions)) return x;
-    return std::copysign((magnitude + kNoFractions) - kNoFractions, x);
+    return std::nearbyint(x);
 }
 
 // Whole-number division of two whole numbers: the remainder is dropped toward zero.
