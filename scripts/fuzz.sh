@@ -20,4 +20,4 @@ build_and_run() {
 
 build_and_run numbers "$root/state/numbers.cpp"
 build_and_run savefile "$root/state/save_game.cpp" "$root/state/file_kind.cpp" "$root/state/game_state.cpp" \
-  "$root/state/value.cpp" "$root/state/numbers.cpp"
+  "$root/state/value.cpp" "$root/state/numbers.cpp" "$root/state/statement_log.cpp"
