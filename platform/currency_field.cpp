@@ -9,20 +9,21 @@ CurrencyField::CurrencyField(QWidget* parent) : QLineEdit(parent) {
 }
 
 void CurrencyField::setHeldText(const QString& text) {
-    held_ = text;
-    if (editing_)
-        setText(held_);
-    else
-        showFormatted();
+    hold(text, text.toStdString());
 }
 
 void CurrencyField::setValue(double value) {
     const std::string plain = plainNumber(value);
-    held_ = QString::fromStdString(plain);
+    hold(QString::fromStdString(plain), plain);
+}
+
+// The text held, given both ways so the day's value is not converted back.
+void CurrencyField::hold(const QString& text, const std::string& held) {
+    held_ = text;
     if (editing_)
         setText(held_);
     else
-        showFormatted(plain);
+        showFormatted(held);
 }
 
 void CurrencyField::showFormatted() {

@@ -23,6 +23,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void hold(const QString& text, const std::string& held);
     void showFormatted();
     void showFormatted(const std::string& held);
 

@@ -23,8 +23,6 @@ namespace quarnel {
 template <class T, std::size_t ChunkSize>
 class GrowingList {
 public:
-    static constexpr std::size_t kChunkSize = ChunkSize;
-
     GrowingList() = default;
     GrowingList(std::initializer_list<T> items) { append(items.begin(), items.size()); }
     GrowingList(const GrowingList& other) : chunks_(other.chunks_), size_(other.size_), ownsLast_(false) {}
