@@ -1,8 +1,8 @@
 #include "state/numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
@@ -14,8 +14,8 @@ namespace {
 // string: the cash field shows one every game day.
 std::string dollarsAndCents(double x) {
     char buf[400];
-    const int length = std::snprintf(buf, sizeof buf, "%.2f", std::fabs(x));
-    const std::string_view fixed(buf, static_cast<std::size_t>(length));
+    const auto written = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::fixed, 2);
+    const std::string_view fixed(buf, static_cast<std::size_t>(written.ptr - buf));
     const std::size_t dot = fixed.find('.');
     std::string out;
     out.reserve(1 + dot + dot / 3 + fixed.size() - dot);
@@ -50,30 +50,40 @@ std::string plainNumber(double x) {
     }
 
     // 15 significant digits: d.dddddddddddddde[+-]xx
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", x);
-    std::string s = buf;
-    const bool negative = s[0] == '-';
-    if (negative) s.erase(0, 1);
-    const std::size_t e = s.find('e');
-    const int exponent = std::atoi(s.c_str() + e + 1);
-    std::string digits = s.substr(0, 1) + s.substr(2, e - 2);
+    char sci[32];
+    const auto written =
+        std::to_chars(sci, sci + sizeof sci, std::fabs(x), std::chars_format::scientific, 14);
+    const std::size_t e = std::string_view(sci, static_cast<std::size_t>(written.ptr - sci)).find('e');
+    int exponent = 0;
+    std::from_chars(sci + e + (sci[e + 1] == '+' ? 2 : 1), written.ptr, exponent);
+    char digits[15];
+    digits[0] = sci[0];
+    std::copy(sci + 2, sci + e, digits + 1);
     // Near the largest double the rounded digits would read back as infinity:
     // those few values are written one step toward zero instead.
-    if (exponent == std::numeric_limits<double>::max_exponent10 && digits > "179769313486231")
-        digits = "179769313486231";
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    constexpr std::string_view kLargest = "179769313486231";
+    if (exponent == std::numeric_limits<double>::max_exponent10 &&
+        std::string_view(digits, sizeof digits) > kLargest)
+        std::copy(kLargest.begin(), kLargest.end(), digits);
+    int count = sizeof digits;
+    while (count > 1 && digits[count - 1] == '0') --count;
 
     std::string out;
+    if (x < 0) out += '-';
     const int intDigits = exponent + 1;
     if (intDigits <= 0) {
-        out = "0." + std::string(static_cast<std::size_t>(-intDigits), '0') + digits;
-    } else if (static_cast<std::size_t>(intDigits) >= digits.size()) {
-        out = digits + std::string(intDigits - digits.size(), '0');
+        out += "0.";
+        out.append(static_cast<std::size_t>(-intDigits), '0');
+        out.append(digits, static_cast<std::size_t>(count));
+    } else if (intDigits >= count) {
+        out.append(digits, static_cast<std::size_t>(count));
+        out.append(static_cast<std::size_t>(intDigits - count), '0');
     } else {
-        out = digits.substr(0, intDigits) + "." + digits.substr(intDigits);
+        out.append(digits, static_cast<std::size_t>(intDigits));
+        out += '.';
+        out.append(digits + intDigits, static_cast<std::size_t>(count - intDigits));
     }
-    return negative ? "-" + out : out;
+    return out;
 }
 
 std::string cashText(double x) {

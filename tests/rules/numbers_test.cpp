@@ -25,6 +25,8 @@ TEST(PlainNumber, WritesShortestPlainForm) {
         {1.0 / 3, "0.333333333333333"},
         {250000.01, "250000.01"},
         {1e-7, "0.0000001"},
+        {-12.5, "-12.5"},
+        {-0.0005, "-0.0005"},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(plainNumber(value), text) << value;
 }
