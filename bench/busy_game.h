@@ -84,10 +84,10 @@ inline void makeOrdinaryDay(GameState& s) {
     s.projDemand.fill(100);
 }
 
-// The log grows by kilobytes a day; a run keeps its memory flat (and its
-// capacity, so no day pays for growing it).
+// The log grows by kilobytes a day; a run keeps its memory flat, and within
+// the log's first piece, which emptying keeps: no day pays for growing it.
 inline void keepLogSmall(GameState& s) {
-    if (s.statementText.size() > (1u << 20)) s.statementText.clear();
+    if (s.statementText.size() > StatementLog::kPieceSize / 2) s.statementText.clear();
 }
 
 }  // namespace quarnel::bench
