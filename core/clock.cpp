@@ -21,7 +21,7 @@ double payRent(GameState& s) {
     if (0.05 * cash > kMinimumRent) {
         const double rent = 0.05 * cash;
         s.cash.set(cash - rent);
-        appendStatement(s, " Taxes: ($" + plainNumber(rent) + ")");
+        appendStatement(s, {" Taxes: ($", plainNumber(rent), ")"});
         return rent;
     }
     s.cash.set(cash - kMinimumRent);
@@ -34,29 +34,71 @@ double demandShare(double demand) {
     return wholeDivide(roundHalfEven(demand), 10);
 }
 
-// One income line, " Shareware Profit: " and the amount, written into the log
-// in one piece: the busiest line of the day makes no text of its own on the way.
-void appendProfit(GameState& s, double amount) {
-    static constexpr std::string_view kLabel = " Shareware Profit: ";
-    // Whole amounts below 1e15 are written in plain digits, as plainNumber writes them.
-    if (amount != std::trunc(amount) || std::fabs(amount) >= 1e15) {
-        appendStatement(s, std::string(kLabel) + plainNumber(amount));
-        return;
+// The cash while the day's shareware income comes in. Shareware income turns
+// the cash into whole dollars before adding; a sum that is not a finite
+// number leaves the cash as it was.
+class WholeCashTally {
+public:
+    explicit WholeCashTally(double cash) : cash_(cash) {}
+
+    void add(double amount) {
+        // Every amount is whole, so once one is added the cash stays whole.
+        const double sum = (paid_ ? cash_ : roundHalfEven(cash_)) + amount;
+        if (!std::isfinite(sum)) [[unlikely]]
+            return;
+        cash_ = sum;
+        paid_ = true;
     }
-    constexpr std::size_t kLongest = kLabel.size() + 20 + 2;  // the label, a long long, CR LF
-    s.statementText.appendInPlace<kLongest>([amount](char* line) {
+
+    void writeTo(Cash& cash) const {
+        if (paid_) cash.set(cash_);
+    }
+
+private:
+    double cash_;
+    bool paid_ = false;
+};
+
+// The day's " Shareware Profit: " lines, gathered and written into the log
+// in a few large pieces; flush() writes what is left.
+class ProfitLines {
+public:
+    explicit ProfitLines(StatementLog& log) : log_(log) {}
+    ProfitLines(const ProfitLines&) = delete;
+    ProfitLines& operator=(const ProfitLines&) = delete;
+
+    void write(double amount) {
+        // Whole amounts below 1e15 are written in plain digits, as plainNumber writes them.
+        if (amount != std::trunc(amount) || std::fabs(amount) >= 1e15) {
+            flush();
+            log_.append(kLabel);
+            log_.append(plainNumber(amount));
+            log_.append("\r\n");
+            return;
+        }
+        if (sizeof lines_ - used_ < kLongestWhole) flush();
+        char* line = lines_ + used_;
         char* end = std::copy(kLabel.begin(), kLabel.end(), line);
-        end = std::to_chars(end, line + kLongest - 2, static_cast<long long>(amount)).ptr;
+        end = std::to_chars(end, line + kLongestWhole - 2, static_cast<long long>(amount)).ptr;
         *end++ = '\r';
         *end++ = '\n';
-        return static_cast<std::size_t>(end - line);
-    });
-}
+        used_ += static_cast<std::size_t>(end - line);
+    }
 
-// Shareware income turns the cash into whole dollars before adding.
-void addToWholeCash(GameState& s, double amount) {
-    s.cash.set(roundHalfEven(s.cash.value()) + amount);
-}
+    void flush() {
+        log_.append(std::string_view(lines_, used_));
+        used_ = 0;
+    }
+
+private:
+    static constexpr std::string_view kLabel = " Shareware Profit: ";
+    // The label, a long long, CR LF.
+    static constexpr std::size_t kLongestWhole = kLabel.size() + 20 + 2;
+
+    StatementLog& log_;
+    char lines_[4096];
+    std::size_t used_ = 0;
+};
 
 struct Competitor {
     const char* name;
@@ -152,17 +194,19 @@ MonthSettlement settleMonth(GameState& s) {
     s.cash.add(-s.totalSalaries.num() / 30);
     s.cash.add(-s.marketingBudget.num() / 30);
 
+    // In double, as all money is: head counts times 200 pass an int's range.
+    const double fromMarketing = static_cast<double>(s.marketers) * 200 * (s.marketingBudget.num() / 10000);
+    const double fromReception = static_cast<double>(s.receptionists) * 50;
     for (int i = 0; i < kProjectSlots; ++i) {
         if (s.projName[i].empty()) continue;
-        // In double, as all money is: head counts times 200 pass an int's range.
-        s.projDemand[i] += static_cast<double>(s.marketers) * 200 * (s.marketingBudget.num() / 10000);
-        s.projDemand[i] += static_cast<double>(s.receptionists) * 50;
+        s.projDemand[i] += fromMarketing;
+        s.projDemand[i] += fromReception;
     }
 
     s.cash.add(-s.monthlyCosts.num());
-    appendStatement(s, " Monthly Cost: ($" + s.monthlyCosts.text() + ")");
+    appendStatement(s, {" Monthly Cost: ($", s.monthlyCosts.text(), ")"});
     s.cash.add(s.siteAdRevenue.num());
-    appendStatement(s, " Site Revenue: $" + s.siteAdRevenue.text());
+    appendStatement(s, {" Site Revenue: $", s.siteAdRevenue.text()});
     paid.rent = payRent(s);
 
     s.nextMonthDay = s.currentDay + 30;
@@ -170,15 +214,29 @@ MonthSettlement settleMonth(GameState& s) {
 }
 
 std::string settlementNotice(const MonthSettlement& paid) {
-    std::string text =
-        "The month is settled: rent " + moneyText(paid.rent) + ", salaries " + moneyText(paid.salaries);
-    if (paid.marketing != 0) text += ", marketing " + moneyText(paid.marketing);
-    if (paid.monthlyCosts != 0) text += ", monthly costs " + moneyText(paid.monthlyCosts);
-    if (paid.siteRevenue != 0) text += "; site revenue " + moneyText(paid.siteRevenue);
-    return text + ".";
+    std::string text;
+    text.reserve(200);  // room for the notice in one go, for every ordinary amount
+    const auto add = [&text](std::string_view label, double amount) {
+        text += label;
+        text += moneyText(amount);
+    };
+    add("The month is settled: rent ", paid.rent);
+    add(", salaries ", paid.salaries);
+    if (paid.marketing != 0) add(", marketing ", paid.marketing);
+    if (paid.monthlyCosts != 0) add(", monthly costs ", paid.monthlyCosts);
+    if (paid.siteRevenue != 0) add("; site revenue ", paid.siteRevenue);
+    text += '.';
+    return text;
 }
 
 void payShareware(GameState& s, Random& random) {
+    WholeCashTally cash(s.cash.value());
+    ProfitLines lines(s.statementText);
+    const auto addWithLine = [&](double amount) {
+        cash.add(amount);
+        lines.write(amount);
+    };
+    const bool boosted = s.salesMood == "almost";
     for (int i = 0; i < kSharewareSlots; ++i) {
         if (s.swName[i].empty()) continue;
         const double price = s.swPrice[i];
@@ -190,18 +248,15 @@ void payShareware(GameState& s, Random& random) {
         const bool young = s.swStartDay[i] + 30.0 > s.currentDay;
         const bool cheap = price < 5 * s.swRating[i].num();
         if (!(young && cheap)) {
-            addToWholeCash(s, price);
+            cash.add(price);
             continue;
         }
-        if (s.salesMood == "almost") {
-            const double a = intFloor(random.next() * 30 * price) + demandShare(s.projDemand[i]);
-            addToWholeCash(s, a);
-            appendProfit(s, a);
-        }
-        const double c = intFloor(random.next() * 100) * price + demandShare(s.projDemand[i]);
-        addToWholeCash(s, c);
-        appendProfit(s, c);
+        const double share = demandShare(s.projDemand[i]);
+        if (boosted) addWithLine(intFloor(random.next() * 30 * price) + share);
+        addWithLine(intFloor(random.next() * 100) * price + share);
     }
+    cash.writeTo(s.cash);
+    lines.flush();
 }
 
 void moveCompetitors(GameState& s, Random& random) {

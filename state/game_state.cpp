@@ -3,7 +3,11 @@
 namespace quarnel {
 
 void appendStatement(GameState& state, std::string_view entry) {
-    state.statementText.append(entry);
+    appendStatement(state, {entry});
+}
+
+void appendStatement(GameState& state, std::initializer_list<std::string_view> pieces) {
+    for (const std::string_view piece : pieces) state.statementText.append(piece);
     state.statementText.append("\r\n");
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -180,6 +181,8 @@ struct GameState {
 
 // Appends one entry to the statement log: its text, then CR LF.
 void appendStatement(GameState& state, std::string_view entry);
+// The same for an entry written in pieces, with no text made to join them.
+void appendStatement(GameState& state, std::initializer_list<std::string_view> pieces);
 
 // The lowest free slot of each family, or nothing when every slot is taken.
 std::optional<int> firstFreeProjectSlot(const GameState& state);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -131,6 +132,29 @@ TEST(SharewareIncome, IncomeLinesWriteAmountsInTheirPlainForm) {
         const double amount = wholeDivide(roundHalfEven(c.demand), 10);
         EXPECT_EQ(s.statementText, " Shareware Profit: " + plainNumber(amount) + "\r\n") << c.demand;
     }
+}
+
+// A full day of drawn income: 402 lines, in slot order, each amount added
+// to the cash once; an amount that is not a number is written but not added.
+TEST(SharewareIncome, EveryListingOfABoostedDayWritesItsLinesInOrder) {
+    GameState s = startedGame(1000.5);  // made whole: 1000
+    s.salesMood = "almost";
+    s.currentDay = 12;
+    std::string expected;
+    for (int i = 0; i < kSharewareSlots; ++i) {
+        list(s, i, 1, 5, 10);
+        s.projDemand[i] = 10.0 * i;  // the draws add nothing: each amount is i
+        const std::string line =
+            " Shareware Profit: " + (i == 100 ? std::string("not a number") : std::to_string(i)) + "\r\n";
+        expected += line + line;
+    }
+    s.projDemand[100] = std::numeric_limits<double>::quiet_NaN();
+    ScriptedRandom random;
+    random.fallback(0);
+    payShareware(s, random);
+    EXPECT_EQ(random.drawn, 2 * kSharewareSlots);
+    EXPECT_EQ(s.statementText, expected);
+    EXPECT_EQ(s.cash.value(), 1000 + 2 * (200 * 201 / 2 - 100));
 }
 
 TEST(SharewareIncome, OldOrDearListingEarnsItsPriceOnWholeCash) {
