@@ -1,13 +1,16 @@
 // The main of the window benchmarks: Google Benchmark's, inside a Qt
-// application on the offscreen platform.
+// application on the offscreen platform, with the charts library of this build.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 
+#include "platform/line_chart.h"
+
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    quarnel::setChartsLibraryPath(QUARNEL_CHARTS_PATH);  // the one built with the benchmarks
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -13,7 +13,7 @@ build="${BUILD_DIR:-$root/build}"
 cd "$root"
 
 echo "clang-format:"
-find app bench core fuzz market platform products sales staff state tests tools \
+find app bench charts core fuzz market platform products sales staff state tests tools \
   -name '*.cpp' -o -name '*.h' | sort | xargs clang-format --dry-run --Werror
 echo "  every file in style"
 
@@ -25,7 +25,7 @@ echo "clang-tidy:"
 # The compiler's own warnings are the test build's to report (-Werror there);
 # clang's -Wconversion is wider than GCC's, so its warnings stay out (-w) and
 # only the checks of .clang-tidy speak here.
-find app core market platform products sales staff state -name '*.cpp' | sort |
+find app charts core market platform products sales staff state -name '*.cpp' | sort |
   xargs -P"$(nproc)" -n 8 clang-tidy -p "$build" --quiet --extra-arg=-w \
     2> >(grep -v ' warnings\? generated\.$' >&2)
 echo "  nothing found"

@@ -18,6 +18,7 @@ set(program "${prefix}/games/quarnelgame")
 set(files "${prefix}/share/games/quarnelgame")
 foreach(path
     "${program}"
+    "${prefix}/lib/games/quarnelgame/libquarnel_charts.so"
     "${files}/Help.htm" "${files}/song.mid" "${files}/1.dat" "${files}/banner.bmp" "${files}/icon.png"
     "${files}/YouWin.bmp" "${files}/YouLose.bmp" "${files}/Main Button.bmp" "${files}/Main Button 4 Pressed.bmp"
     "${prefix}/share/applications/quarnelgame.desktop"

@@ -12,6 +12,7 @@
 #include "core/history_windows.h"
 #include "core/main_windows.h"
 #include "state/save_game.h"
+#include "support/history_charts.h"
 #include "support/ui_session.h"
 
 using namespace quarnel;
@@ -197,13 +198,14 @@ TEST(FrmHistory, OpenedBeforeTheDeskItStillFollowsTheDays) {
     test::TestSession t;
     t.state().cash.set(50000);
     auto* history = t->show<FrmHistory>(WindowId::FrmHistory);
+    const test::HistoryCharts c = test::chartsOf(history);
     ASSERT_NE(history, nullptr);
-    EXPECT_EQ(history->cashSeries->count(), 0);
+    EXPECT_EQ(c.cash->count(), 0);
 
     auto* desk = new FrmMainGame(*t);
     t->adopt(desk);
     desk->show();
     for (int day = 0; day < 3; ++day)
         QMetaObject::invokeMethod(desk->Timer1, "timeout", Qt::DirectConnection);
-    EXPECT_EQ(history->cashSeries->count(), 3);
+    EXPECT_EQ(c.cash->count(), 3);
 }

@@ -14,12 +14,15 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
 
 #include "platform/form_parts.h"
+#include "platform/line_chart.h"
 #include "state/numbers.h"
+#include "support/history_charts.h"
 #include "support/ui_session.h"
 
 using namespace quarnel;
@@ -53,23 +56,47 @@ bool sameLook(const QPen& a, const QPen& b) {
 TEST(FrmHistory, SaysThereIsNothingToDrawUntilTwoDaysHavePassed) {
     test::TestSession t;
     auto* h = t->show<FrmHistory>(WindowId::FrmHistory);
+    const test::HistoryCharts c = test::chartsOf(h);
     ASSERT_NE(h, nullptr);
     QCoreApplication::processEvents();
     ASSERT_NE(h->lblNothingYet, nullptr);
     EXPECT_TRUE(h->lblNothingYet->isVisible());
     EXPECT_FALSE(h->lblNothingYet->text().isEmpty());
-    EXPECT_FALSE(h->chtMoney->isVisible());
+    EXPECT_FALSE(c.money->isVisible());
 
     addDay(t.state(), 1, 100000, 110000, 110000);
     t->announceDay();
     EXPECT_TRUE(h->lblNothingYet->isVisible());
-    EXPECT_FALSE(h->chtMoney->isVisible());
+    EXPECT_FALSE(c.money->isVisible());
 
     addDay(t.state(), 2, 99000, 112000, 111000);
     t->announceDay();
     EXPECT_FALSE(h->lblNothingYet->isVisible());
-    EXPECT_TRUE(h->chtMoney->isVisible());
-    EXPECT_EQ(h->cashSeries->count(), 2);
+    EXPECT_TRUE(c.money->isVisible());
+    EXPECT_EQ(c.cash->count(), 2);
+}
+
+// A game installed without its charts library still opens the window, which
+// says why it draws nothing.
+TEST(FrmHistory, WithoutItsChartsLibraryItSaysWhyItDrawsNothing) {
+    struct UsualLibrary {
+        ~UsualLibrary() { setChartsLibraryPath(QUARNEL_CHARTS_PATH); }
+    } restore;
+    const QTemporaryDir empty;
+    setChartsLibraryPath(empty.filePath("libquarnel_charts.so"));
+    test::TestSession t;
+    addDay(t.state(), 1, 100000, 110000, 110000);
+    addDay(t.state(), 2, 101000, 111000, 111000);
+    auto* h = t->show<FrmHistory>(WindowId::FrmHistory);
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->chtMoney, nullptr);
+    EXPECT_EQ(h->chtSharePrice, nullptr);
+    EXPECT_TRUE(h->lblNothingYet->isVisible());
+    EXPECT_TRUE(h->lblNothingYet->text().contains("charts library"));
+    EXPECT_TRUE(h->lblNothingYet->toolTip().contains("libquarnel_charts.so"));
+    addDay(t.state(), 3, 102000, 112000, 112000);
+    t->announceDay();
+    EXPECT_TRUE(h->lblNothingYet->isVisible());
 }
 
 TEST(FrmHistory, IsDarkWithLightText) {
@@ -77,15 +104,16 @@ TEST(FrmHistory, IsDarkWithLightText) {
     addDay(t.state(), 1, 100000, 110000, 110000);
     addDay(t.state(), 2, 101000, 111000, 111000);
     auto* h = t->show<FrmHistory>(WindowId::FrmHistory);
+    const test::HistoryCharts c = test::chartsOf(h);
     EXPECT_EQ(h->palette().color(QPalette::Window), QColor(Qt::black));
-    for (QChartView* view : {h->chtMoney, h->chtSharePrice}) {
+    for (QChartView* view : {c.money, c.price}) {
         SCOPED_TRACE(view->objectName().toStdString());
         const QChart* chart = view->chart();
         EXPECT_LT(chart->backgroundBrush().color().lightness(), 40);
         EXPECT_GT(chart->titleBrush().color().lightness(), 180);
         EXPECT_GT(chart->legend()->labelColor().lightness(), 180);
     }
-    for (QAbstractAxis* axis : h->chtMoney->chart()->axes()) {
+    for (QAbstractAxis* axis : c.money->chart()->axes()) {
         EXPECT_GT(axis->labelsBrush().color().lightness(), 150);
         EXPECT_GT(axis->titleBrush().color().lightness(), 150);
     }
@@ -96,31 +124,32 @@ TEST(FrmHistory, TheCompetitorsLinesStayApartWhereTheirValuesMeet) {
     // Both competitors at the same totals every day.
     for (int day = 1; day <= 5; ++day) addDay(t.state(), day, 100000 + day, 120000, 120000);
     auto* h = t->show<FrmHistory>(WindowId::FrmHistory);
-    ASSERT_EQ(h->softtDiscSeries->points(), h->freinerSeries->points());
+    const test::HistoryCharts c = test::chartsOf(h);
+    ASSERT_EQ(c.softtDisc->points(), c.freiner->points());
 
-    const QPen cash = h->cashSeries->pen();
-    const QPen softtDisc = h->softtDiscSeries->pen();
-    const QPen freiner = h->freinerSeries->pen();
+    const QPen cash = c.cash->pen();
+    const QPen softtDisc = c.softtDisc->pen();
+    const QPen freiner = c.freiner->pen();
     EXPECT_FALSE(sameLook(cash, softtDisc));
     EXPECT_FALSE(sameLook(cash, freiner));
     EXPECT_FALSE(sameLook(softtDisc, freiner));
     // The wide line lies under the thin one, so both show where they meet.
     EXPECT_NE(softtDisc.style(), freiner.style());
     EXPECT_GT(softtDisc.width(), freiner.width());
-    const QList<QAbstractSeries*> order = h->chtMoney->chart()->series();
-    EXPECT_LT(order.indexOf(h->softtDiscSeries), order.indexOf(h->freinerSeries));
+    const QList<QAbstractSeries*> order = c.money->chart()->series();
+    EXPECT_LT(order.indexOf(c.softtDisc), order.indexOf(c.freiner));
 
     // The legend says which line is which, by its look as well as its name.
     QSet<QString> names;
-    for (const QLegendMarker* marker : h->chtMoney->chart()->legend()->markers()) names << marker->label();
+    for (const QLegendMarker* marker : c.money->chart()->legend()->markers()) names << marker->label();
     EXPECT_EQ(names.size(), 3);
-    EXPECT_TRUE(h->softtDiscSeries->name().startsWith("SofttDisc"));
-    EXPECT_TRUE(h->softtDiscSeries->name().contains("dashes"));
-    EXPECT_TRUE(h->freinerSeries->name().startsWith("Zudodez Erer"));
-    EXPECT_TRUE(h->freinerSeries->name().contains("dots"));
-    EXPECT_TRUE(h->cashSeries->name().contains("solid"));
-    EXPECT_TRUE(names.contains(h->softtDiscSeries->name()));
-    EXPECT_EQ(h->chtMoney->chart()->legend()->markerShape(), QLegend::MarkerShapeFromSeries);
+    EXPECT_TRUE(c.softtDisc->name().startsWith("SofttDisc"));
+    EXPECT_TRUE(c.softtDisc->name().contains("dashes"));
+    EXPECT_TRUE(c.freiner->name().startsWith("Zudodez Erer"));
+    EXPECT_TRUE(c.freiner->name().contains("dots"));
+    EXPECT_TRUE(c.cash->name().contains("solid"));
+    EXPECT_TRUE(names.contains(c.softtDisc->name()));
+    EXPECT_EQ(c.money->chart()->legend()->markerShape(), QLegend::MarkerShapeFromSeries);
 }
 
 TEST(FrmHistory, TheDaysAreMarkedOnceEachFromTheFirstDaysOn) {
@@ -129,7 +158,8 @@ TEST(FrmHistory, TheDaysAreMarkedOnceEachFromTheFirstDaysOn) {
         test::TestSession t;
         for (int day = 1; day <= days; ++day) addDay(t.state(), day, 100000, 110000, 105000);
         auto* h = t->show<FrmHistory>(WindowId::FrmHistory);
-        QValueAxis* axis = dayAxis(h->chtMoney);
+        const test::HistoryCharts c = test::chartsOf(h);
+        QValueAxis* axis = dayAxis(c.money);
         ASSERT_NE(axis, nullptr);
         EXPECT_EQ(axis->min(), 1);
         EXPECT_EQ(axis->max(), days);
@@ -156,6 +186,7 @@ TEST(FrmHistory, ALongGameIsThinnedToThePlotsWidthWithItsSpikesKept) {
         addDay(t.state(), day, 100000 + 20 * day + spike, 110000 + day, 105000);
     }
     auto* h = t->show<FrmHistory>(WindowId::FrmHistory);
+    const test::HistoryCharts c = test::chartsOf(h);
     QCoreApplication::processEvents();
     // The first day drawn at the window's size may move the axes a little
     // (their labels take their room); the next is drawn at the width they leave.
@@ -165,24 +196,24 @@ TEST(FrmHistory, ALongGameIsThinnedToThePlotsWidthWithItsSpikesKept) {
         QCoreApplication::processEvents();
     }
 
-    const double width = h->chtMoney->chart()->plotArea().width();
+    const double width = c.money->chart()->plotArea().width();
     ASSERT_GT(width, 100);
-    for (const QLineSeries* line : {h->cashSeries, h->softtDiscSeries, h->freinerSeries}) {
+    for (const QLineSeries* line : {c.cash, c.softtDisc, c.freiner}) {
         SCOPED_TRACE(line->name().toStdString());
         EXPECT_LE(line->count(), 2 * std::max(200.0, width));
         EXPECT_EQ(line->at(0).x(), 1);
         EXPECT_EQ(line->at(line->count() - 1).x(), 10002);
     }
-    const QList<QPointF> cash = h->cashSeries->points();
+    const QList<QPointF> cash = c.cash->points();
     EXPECT_EQ(cash.front(), QPointF(1, 100020));
     EXPECT_TRUE(cash.contains(QPointF(kUp, 100000 + 20 * kUp + 5e6)));
     EXPECT_TRUE(cash.contains(QPointF(kDown, 100000 + 20 * kDown - 5e6)));
 
-    const QList<QAbstractAxis*> money = h->chtMoney->chart()->axes(Qt::Vertical);
+    const QList<QAbstractAxis*> money = c.money->chart()->axes(Qt::Vertical);
     ASSERT_EQ(money.size(), 1);
     EXPECT_LE(qobject_cast<QCategoryAxis*>(money.front())->min(), 100000 + 20 * kDown - 5e6);
     EXPECT_GE(qobject_cast<QCategoryAxis*>(money.front())->max(), 100000 + 20 * kUp + 5e6);
-    EXPECT_EQ(dayAxis(h->chtMoney)->max(), 10002);
+    EXPECT_EQ(dayAxis(c.money)->max(), 10002);
 }
 
 // While the game is short every day is a point of its own, the share price
@@ -192,9 +223,10 @@ TEST(FrmHistory, AShortGameDrawsEveryDayAndANewDayAddsItsPoints) {
     test::TestSession t;
     addDay(t.state(), 1, 100000, 110000, 105000);
     auto* h = t->show<FrmHistory>(WindowId::FrmHistory);
+    const test::HistoryCharts c = test::chartsOf(h);
     QCoreApplication::processEvents();
     int redrawn = 0;
-    for (const QLineSeries* line : {h->cashSeries, h->softtDiscSeries, h->freinerSeries, h->sharePriceSeries})
+    for (const QLineSeries* line : {c.cash, c.softtDisc, c.freiner, c.sharePrice})
         QObject::connect(line, &QXYSeries::pointsReplaced, [&] { ++redrawn; });
 
     QList<QPointF> cash, price;
@@ -207,10 +239,10 @@ TEST(FrmHistory, AShortGameDrawsEveryDayAndANewDayAddsItsPoints) {
         cash << QPointF(day, t.state().history.back().cash);
         if (day >= 25) price << QPointF(day, t.state().history.back().sharePrice.num());
         t->announceDay();
-        ASSERT_EQ(h->cashSeries->points(), cash) << "day " << day;
-        ASSERT_EQ(h->sharePriceSeries->points(), price) << "day " << day;
-        ASSERT_EQ(h->freinerSeries->count(), day);
-        EXPECT_EQ(h->chtSharePrice->isVisible(), day >= 25);
+        ASSERT_EQ(c.cash->points(), cash) << "day " << day;
+        ASSERT_EQ(c.sharePrice->points(), price) << "day " << day;
+        ASSERT_EQ(c.freiner->count(), day);
+        EXPECT_EQ(c.price->isVisible(), day >= 25);
     }
     EXPECT_EQ(redrawn, 0);
 }
@@ -222,8 +254,9 @@ TEST(FrmHistory, TheMoneyAxisIsRemarkedAsTheValuesGrow) {
     test::TestSession t;
     for (int day = 1; day <= 5; ++day) addDay(t.state(), day, 100000, 110000, 105000);
     auto* h = t->show<FrmHistory>(WindowId::FrmHistory);
+    const test::HistoryCharts c = test::chartsOf(h);
     const auto moneyAxis = [&] {
-        const QList<QAbstractAxis*> axes = h->chtMoney->chart()->axes(Qt::Vertical);
+        const QList<QAbstractAxis*> axes = c.money->chart()->axes(Qt::Vertical);
         return axes.size() == 1 ? qobject_cast<QCategoryAxis*>(axes.front()) : nullptr;
     };
     QCategoryAxis* const first = moneyAxis();

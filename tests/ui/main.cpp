@@ -6,6 +6,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "platform/line_chart.h"
+
 namespace {
 
 // Every test starts with nothing remembered from the tests before it.
@@ -24,6 +26,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // Autosaves of the games played here go to Qt's test folders, not the user's.
     QStandardPaths::setTestModeEnabled(true);
+    quarnel::setChartsLibraryPath(QUARNEL_CHARTS_PATH);  // the one built with the tests
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ForgetPreferences);
     return RUN_ALL_TESTS();

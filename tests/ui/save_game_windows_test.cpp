@@ -24,6 +24,7 @@
 #include "core/startup_windows.h"
 #include "platform/save_files.h"
 #include "state/save_game.h"
+#include "support/history_charts.h"
 #include "support/text_files.h"
 #include "support/ui_session.h"
 
@@ -359,22 +360,23 @@ TEST(FrmHistory, DrawsTheDaysAndFollowsTheClock) {
     d.days(10);
     d.action("mnuCompanyHistory")->trigger();
     auto* h = d.t->find<FrmHistory>(WindowId::FrmHistory);
+    const test::HistoryCharts c = test::chartsOf(h);
     ASSERT_NE(h, nullptr);
     EXPECT_EQ(h->windowTitle(), "Company History");
-    EXPECT_EQ(h->cashSeries->count(), 10);
-    EXPECT_EQ(h->softtDiscSeries->count(), 10);
-    EXPECT_EQ(h->freinerSeries->count(), 10);
-    EXPECT_EQ(h->cashSeries->at(9), QPointF(10, d.t.state().cash.value()));
-    EXPECT_EQ(h->softtDiscSeries->at(0).y(), d.t.state().history[0].softtDisc);
-    EXPECT_TRUE(h->chtSharePrice->isHidden());
+    EXPECT_EQ(c.cash->count(), 10);
+    EXPECT_EQ(c.softtDisc->count(), 10);
+    EXPECT_EQ(c.freiner->count(), 10);
+    EXPECT_EQ(c.cash->at(9), QPointF(10, d.t.state().cash.value()));
+    EXPECT_EQ(c.softtDisc->at(0).y(), d.t.state().history[0].softtDisc);
+    EXPECT_TRUE(c.price->isHidden());
 
     d.t.state().stockSymbol = "ZET";
     d.t.state().stockPrice = 10;
     // One day on the clock: the desk moves the game on, then the chart follows.
     QMetaObject::invokeMethod(d.w->Timer1, "timeout", Qt::DirectConnection);
-    EXPECT_EQ(h->cashSeries->count(), 11);
-    EXPECT_EQ(h->sharePriceSeries->count(), 1);
-    EXPECT_FALSE(h->chtSharePrice->isHidden());
+    EXPECT_EQ(c.cash->count(), 11);
+    EXPECT_EQ(c.sharePrice->count(), 1);
+    EXPECT_FALSE(c.price->isHidden());
 }
 
 // A statement log larger than a saved game can be: the file would never open
