@@ -10,7 +10,7 @@
 namespace quarnel {
 
 // The game starts with the first set-up window over the main window, which it
-// shows disabled; the second set-up window waits, hidden, for its turn.
+// shows disabled; the second set-up window is built when its turn comes.
 std::unique_ptr<Session> startGame(std::unique_ptr<Dialogs> dialogs, std::unique_ptr<Random> random,
                                    QString appPath) {
     auto session = std::make_unique<Session>(std::move(dialogs), std::move(random), std::move(appPath));
@@ -29,8 +29,6 @@ void showSetUp(Session& session) {
     // A new game in the same run sets up with new windows.
     for (const WindowId id : {WindowId::FrmStartUp, WindowId::FrmStartUp2})
         delete session.find(id, FindHidden::Yes);
-    auto* options = new FrmStartUp2(session);
-    session.adopt(options);
     auto* registration = new FrmStartUp(session);
     session.adopt(registration);
     registration->show();

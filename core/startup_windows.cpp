@@ -202,7 +202,7 @@ void FrmStartUp::carryOn() {
 
     if (auto* main = session_.find<FrmMainGame>(WindowId::FrmMainGame))
         main->showCompanyName(QString::fromStdString(companyCaption(name)));
-    if (QWidget* options = session_.find(WindowId::FrmStartUp2, FindHidden::Yes)) options->show();
+    optionsWindow(session_)->show();
     hide();
 }
 
@@ -301,6 +301,13 @@ void FrmStartUp2::startTheGame() {
 void FrmStartUp2::closeEvent(QCloseEvent* event) {
     event->accept();
     session_.endProgram();
+}
+
+FrmStartUp2* optionsWindow(Session& session) {
+    if (auto* options = session.find<FrmStartUp2>(WindowId::FrmStartUp2, FindHidden::Yes)) return options;
+    auto* options = new FrmStartUp2(session);
+    session.adopt(options);
+    return options;
 }
 
 }  // namespace quarnel

@@ -86,4 +86,8 @@ private:
     Session& session_;
 };
 
+// The second set-up window: built the first time the first one carries on,
+// then kept, hidden, for the rest of the game.
+FrmStartUp2* optionsWindow(Session& session);
+
 }  // namespace quarnel

@@ -1,7 +1,8 @@
 #pragma once
 
-// The three windows of a new game, made as the game makes them: the main
-// window, the second set-up window waiting hidden, and the first one shown.
+// The windows of a new game, made as the game makes them: the main window
+// and the first set-up window shown; the second is built when asked for, as
+// the first one's Continue builds it.
 
 #include "core/main_windows.h"
 #include "core/startup_windows.h"
@@ -12,18 +13,17 @@ namespace quarnel::test {
 struct NewGame {
     TestSession t;
     FrmMainGame* main = nullptr;
-    FrmStartUp2* options = nullptr;
     FrmStartUp* registration = nullptr;
 
     NewGame() {
         main = new FrmMainGame(*t);
         t->adopt(main);
-        options = new FrmStartUp2(*t);
-        t->adopt(options);
         registration = new FrmStartUp(*t);
         t->adopt(registration);
         registration->show();
     }
+
+    FrmStartUp2* options() { return optionsWindow(*t); }
 };
 
 }  // namespace quarnel::test

@@ -338,18 +338,18 @@ TEST(FormKeys, EnterGoesThroughBothSetUpWindowsAndEscLeavesThem) {
     press(g.registration, Qt::Key_Return);
     EXPECT_TRUE(g.t.dialogs->shown.empty());
     EXPECT_FALSE(g.registration->isVisible());
-    ASSERT_TRUE(g.options->isVisible());
+    ASSERT_TRUE(g.options()->isVisible());
     EXPECT_EQ(g.main->lblcompanyname->text(), "Keyed Soft®");
 
-    bringUp(g.options);
-    EXPECT_EQ(defaultButtons(g.options), std::vector<QPushButton*>{g.options->Command1});
-    expectTabInReadingOrder(g.options);
-    g.options->cbodiff->setFocus();
-    press(g.options, Qt::Key_Escape);
-    EXPECT_TRUE(g.options->isVisible());
+    bringUp(g.options());
+    EXPECT_EQ(defaultButtons(g.options()), std::vector<QPushButton*>{g.options()->Command1});
+    expectTabInReadingOrder(g.options());
+    g.options()->cbodiff->setFocus();
+    press(g.options(), Qt::Key_Escape);
+    EXPECT_TRUE(g.options()->isVisible());
     EXPECT_FALSE(g.t.programEnded);
-    press(g.options, Qt::Key_Return);
-    EXPECT_FALSE(g.options->isVisible());
+    press(g.options(), Qt::Key_Return);
+    EXPECT_FALSE(g.options()->isVisible());
     EXPECT_EQ(g.t.state().options.companyName, "Keyed Soft");
     EXPECT_TRUE(g.main->isEnabled());
     EXPECT_TRUE(g.main->Timer1->isActive());

@@ -28,9 +28,10 @@ TEST(GameStart, RegisterSetOptionsAndLetTheMonthPass) {
     session->endProgramHook = [&] { ended = true; };
 
     auto* registration = session->find<FrmStartUp>(WindowId::FrmStartUp, FindHidden::Yes);
-    auto* options = session->find<FrmStartUp2>(WindowId::FrmStartUp2, FindHidden::Yes);
     auto* main = session->find<FrmMainGame>(WindowId::FrmMainGame, FindHidden::Yes);
-    ASSERT_TRUE(registration && options && main);
+    ASSERT_TRUE(registration && main);
+    // The second set-up window is built when its turn comes.
+    EXPECT_EQ(session->find(WindowId::FrmStartUp2, FindHidden::Yes), nullptr);
     EXPECT_TRUE(registration->isVisible());
     EXPECT_TRUE(main->isVisible());
     EXPECT_FALSE(main->isEnabled());
@@ -40,6 +41,8 @@ TEST(GameStart, RegisterSetOptionsAndLetTheMonthPass) {
     registration->findChild<CurrencyField*>("MaskEdBox1")->setHeldText("$120,000.00");
     registration->chooseLogo(session->assetPath("icon.png"));
     registration->findChild<QPushButton*>("Command2")->click();
+    auto* options = session->find<FrmStartUp2>(WindowId::FrmStartUp2, FindHidden::Yes);
+    ASSERT_NE(options, nullptr);
     ASSERT_TRUE(options->isVisible());
 
     options->findChild<QComboBox*>("cbodiff")->setCurrentIndex(0);

@@ -66,7 +66,7 @@ TEST(FrmStartUp, ControlsAndPresets) {
 
 TEST(FrmStartUp2, ControlsAndPresets) {
     NewGame g;
-    FrmStartUp2* w = g.options;
+    FrmStartUp2* w = g.options();
     EXPECT_EQ(w->objectName(), "FrmStartUp2");
     EXPECT_EQ(w->windowTitle(), "Welcome To Quarnel");
     EXPECT_FALSE(w->isVisible());
@@ -95,7 +95,7 @@ TEST(FrmStartUp2, ControlsAndPresets) {
 
 TEST(FrmStartUp2, SkillBarsShareSevenPoints) {
     NewGame g;
-    FrmStartUp2* w = g.options;
+    FrmStartUp2* w = g.options();
     w->HScroll1->setValue(5);
     EXPECT_EQ(w->HScroll1->value(), 4);
     EXPECT_EQ(w->Label8->text(), "4");
@@ -150,7 +150,7 @@ TEST(FrmStartUp, ContinueRegistersTheCompany) {
     EXPECT_EQ(g.main->lblcompanyname->text(), " Big Soft ®");
     EXPECT_EQ(g.t.state().softtDiscValue, 130000);
     EXPECT_FALSE(g.registration->isVisible());
-    EXPECT_TRUE(g.options->isVisible());
+    EXPECT_TRUE(g.options()->isVisible());
 }
 
 TEST(FrmStartUp, StartingMoneyOutOfRangeBecomesOneHundredThousand) {
@@ -165,7 +165,7 @@ TEST(FrmStartUp, StartingMoneyOutOfRangeBecomesOneHundredThousand) {
     EXPECT_EQ(g.registration->MaskEdBox1->text(), "$100,000.00");
     EXPECT_EQ(g.main->lblcash->text(), "$100,000.00");
     EXPECT_TRUE(g.registration->isVisible());
-    EXPECT_FALSE(g.options->isVisible());
+    EXPECT_FALSE(g.options()->isVisible());
 }
 
 TEST(FrmStartUp, NotANumberKeepsTheWindowOpen) {
@@ -189,8 +189,8 @@ TEST(SetUpWindows, CloseBoxEndsTheProgram) {
     {
         NewGame g;
         g.registration->Command2->click();
-        ASSERT_TRUE(g.options->isVisible());
-        g.options->close();
+        ASSERT_TRUE(g.options()->isVisible());
+        g.options()->close();
         EXPECT_TRUE(g.t.programEnded);
     }
 }
@@ -199,9 +199,9 @@ TEST(FrmStartUp2, OnWithTheGameStartsTheClock) {
     NewGame g;
     g.registration->txtcompanyname->setText("Zeta Soft");
     g.registration->Command2->click();
-    g.options->cbodiff->setCurrentIndex(2);
-    g.options->cboretailers->setCurrentIndex(0);
-    g.options->Command1->click();
+    g.options()->cbodiff->setCurrentIndex(2);
+    g.options()->cboretailers->setCurrentIndex(0);
+    g.options()->Command1->click();
 
     const GameOptions& o = g.t.state().options;
     EXPECT_EQ(o.difficulty, 2);
@@ -211,7 +211,7 @@ TEST(FrmStartUp2, OnWithTheGameStartsTheClock) {
     EXPECT_EQ(o.companyName, "Zeta Soft");
     EXPECT_TRUE(g.main->isEnabled());
     EXPECT_TRUE(g.main->Timer1->isActive());
-    EXPECT_FALSE(g.options->isVisible());
+    EXPECT_FALSE(g.options()->isVisible());
     // No logo chosen: the main window's logo stays empty.
     EXPECT_TRUE(g.main->Image19->pixmap().isNull());
 }
@@ -224,7 +224,7 @@ TEST(FrmStartUp2, ALogoThatCannotBeLoadedLeavesTheLogoEmpty) {
     g.registration->chooseLogo(logo);
     g.registration->Command2->click();
     QFile::remove(logo);  // gone before the game starts
-    g.options->Command1->click();
+    g.options()->Command1->click();
     EXPECT_TRUE(g.main->Image19->pixmap().isNull());
     EXPECT_TRUE(g.main->isEnabled());
 }
