@@ -104,7 +104,10 @@ private:
         AutosaveJob(QString saveFolder, const GameState& state, int dayInterval, bool musicOn, bool paused,
                     std::optional<std::string> randomState)
             : folder(std::move(saveFolder)),
-              game{state, dayInterval, musicOn, paused, std::move(randomState)} {}
+              game{state, dayInterval, musicOn, paused, std::move(randomState)} {
+            // The copy is written on the worker: nothing of it may reach the window.
+            game.state.cash.shown = nullptr;
+        }
         QString folder;
         SavedGame game;
     };
