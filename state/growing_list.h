@@ -67,13 +67,6 @@ public:
             count -= n;
         }
     }
-    // Where the next `count` items can be written in one piece, or null when
-    // the last chunk has less room left; grewBy then counts those written.
-    T* roomFor(std::size_t count) {
-        if (ChunkSize - size_ % ChunkSize < count) return nullptr;
-        return room();
-    }
-    void grewBy(std::size_t count) { size_ += count; }
 
     // Empties the list. Its first chunk is kept for the next items when no
     // copy holds it any longer, so a list that is emptied now and then does

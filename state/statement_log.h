@@ -24,17 +24,6 @@ public:
     }
 
     void append(std::string_view text) { chars_.append(text.data(), text.size()); }
-    // Lets write(char* out) put at most Most characters straight into the log
-    // and return how many it wrote, for the busiest lines of the day.
-    template <std::size_t Most, class Write>
-    void appendInPlace(Write&& write) {
-        if (char* room = chars_.roomFor(Most)) {
-            chars_.grewBy(write(room));
-            return;
-        }
-        char spill[Most];
-        append(std::string_view(spill, write(spill)));
-    }
     void clear() { chars_.clear(); }
     std::size_t size() const { return chars_.size(); }
     bool empty() const { return chars_.empty(); }

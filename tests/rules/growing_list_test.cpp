@@ -154,16 +154,3 @@ TEST(StatementLog, ComparesAndReadsAsItsTextAcrossPieces) {
     });
     EXPECT_EQ(pieces, 2);
 }
-
-// The busiest lines are written straight into the log; one that would cross
-// into the next piece is written whole all the same.
-TEST(StatementLog, LinesWrittenInPlaceLandWholeEitherSideOfASeam) {
-    const std::string line = " Shareware Profit: 42\r\n";
-    for (const std::size_t before : {std::size_t{0}, StatementLog::kPieceSize - line.size() - 1,
-                                     StatementLog::kPieceSize - line.size(), StatementLog::kPieceSize - 5}) {
-        StatementLog log(std::string(before, 'a'));
-        log.appendInPlace<32>([&](char* out) { return line.copy(out, line.size()); });
-        log.append("!");
-        EXPECT_EQ(log.text(), std::string(before, 'a') + line + "!") << before;
-    }
-}
