@@ -63,7 +63,7 @@ private:
 // in a few large pieces; flush() writes what is left.
 class ProfitLines {
 public:
-    explicit ProfitLines(StatementLog& log) : log_(log) {}
+    explicit ProfitLines(GameState& s) : s_(s) {}
     ProfitLines(const ProfitLines&) = delete;
     ProfitLines& operator=(const ProfitLines&) = delete;
 
@@ -71,9 +71,7 @@ public:
         // Whole amounts below 1e15 are written in plain digits, as plainNumber writes them.
         if (amount != std::trunc(amount) || std::fabs(amount) >= 1e15) {
             flush();
-            log_.append(kLabel);
-            log_.append(plainNumber(amount));
-            log_.append("\r\n");
+            appendStatement(s_, {kLabel, plainNumber(amount)});
             return;
         }
         if (sizeof lines_ - used_ < kLongestWhole) flush();
@@ -86,7 +84,7 @@ public:
     }
 
     void flush() {
-        log_.append(std::string_view(lines_, used_));
+        s_.statementText.append(std::string_view(lines_, used_));
         used_ = 0;
     }
 
@@ -95,7 +93,7 @@ private:
     // The label, a long long, CR LF.
     static constexpr std::size_t kLongestWhole = kLabel.size() + 20 + 2;
 
-    StatementLog& log_;
+    GameState& s_;
     char lines_[4096];
     std::size_t used_ = 0;
 };
@@ -231,7 +229,7 @@ std::string settlementNotice(const MonthSettlement& paid) {
 
 void payShareware(GameState& s, Random& random) {
     WholeCashTally cash(s.cash.value());
-    ProfitLines lines(s.statementText);
+    ProfitLines lines(s);
     const auto addWithLine = [&](double amount) {
         cash.add(amount);
         lines.write(amount);

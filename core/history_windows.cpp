@@ -6,7 +6,6 @@
 #include <cmath>
 #include <initializer_list>
 #include <optional>
-#include <utility>
 #include <vector>
 
 #include "core/history.h"
