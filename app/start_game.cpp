@@ -6,6 +6,7 @@
 #include "app/window_factories.h"
 #include "core/main_windows.h"
 #include "core/startup_windows.h"
+#include "platform/window_look.h"
 
 namespace quarnel {
 
@@ -15,6 +16,7 @@ std::unique_ptr<Session> startGame(std::unique_ptr<Dialogs> dialogs, std::unique
                                    QString appPath) {
     auto session = std::make_unique<Session>(std::move(dialogs), std::move(random), std::move(appPath));
     session->setWindowFactories(windowFactories());
+    useUnhintedText();
     QApplication::setWindowIcon(QIcon(session->assetPath("icon.png")));
     session->savedGames().tidyUpInterruptedWrites();
     auto* main = new FrmMainGame(*session);

@@ -91,7 +91,7 @@ QPixmap builtInPicture(int style) {
 
 template <class Label = QLabel>
 Label* label(QWidget* parent, const char* name, const QString& text, const QColor& color = Qt::white,
-             qreal points = 8) {
+             qreal points = 9) {
     auto* l = new Label(parent);
     l->setText(text);
     l->setObjectName(name);

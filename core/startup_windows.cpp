@@ -84,7 +84,7 @@ FrmStartUp::FrmStartUp(Session& session, QWidget* parent) : QWidget(parent), ses
               "laws of Zevuvuva Veva require that any company that sells or manufactures software be "
               "registered with the SCD. Registering will give you a legal Zevuvuva Veva registered "
               "trademark for your company.",
-              QRect(12, 74, kWidth - 24, 72), 8.5);
+              QRect(12, 74, kWidth - 24, 78));
     Label1->setWordWrap(true);
 
     label(this, "Label2", "Your Name", QRect(12, 156, 150, 20));
@@ -96,7 +96,7 @@ FrmStartUp::FrmStartUp(Session& session, QWidget* parent) : QWidget(parent), ses
     txtemailaddress = field(this, "txtemailaddress", 215);
 
     label(this, "Label5", "Your Starting Money", QRect(12, 246, 150, 20));
-    label(this, "Label6", "(maximum $250,000)", QRect(12, 264, 150, 16), 7.5);
+    label(this, "Label6", "(maximum $250,000)", QRect(12, 264, 150, 16), 7);
     MaskEdBox1 = new CurrencyField(this);
     MaskEdBox1->setObjectName("MaskEdBox1");
     MaskEdBox1->setGeometry(kFieldX, 245, 150, 22);
@@ -104,7 +104,7 @@ FrmStartUp::FrmStartUp(Session& session, QWidget* parent) : QWidget(parent), ses
 
     label(this, "Label7", "Your Logo", QRect(12, 292, 150, 20));
     Label9 = label(this, "Label9", "(must be 128 pixels wide by 64 pixels high to look normal.)",
-                   QRect(12, 310, 150, 44), 7.5);
+                   QRect(12, 310, 150, 44), 7);
     Label9->setWordWrap(true);
     Image2 = new QLabel(this);
     Image2->setObjectName("Image2");
@@ -219,7 +219,7 @@ FrmStartUp2::FrmStartUp2(Session& session, QWidget* parent) : QWidget(parent), s
               "Now that you have a company that is registered with the SCD, it is time to set up the game "
               "options. Just use your descretion on each of the options below. **Note: You will not be able "
               "to change the options within the game.**",
-              QRect(12, 74, kWidth - 24, 64), 8.5);
+              QRect(12, 74, kWidth - 24, 64));
     Label1->setWordWrap(true);
 
     label(this, "Label2", "Difficulty", QRect(12, 152, 150, 20));

@@ -1,14 +1,31 @@
 #include "platform/window_look.h"
 
+#include <QApplication>
+#include <QFont>
 #include <QLabel>
+#include <QPainter>
 #include <QPalette>
 #include <QPixmap>
 #include <QWidget>
 
 namespace quarnel {
 
+namespace {
+
+// The banner is a picture, not a control: it keeps its colours while its
+// window is disabled under another one.
+class BannerPicture : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).drawPixmap(0, 0, pixmap()); }
+};
+
+}  // namespace
+
 QLabel* addBanner(const QString& bannerFile, QWidget* window) {
-    auto* banner = new QLabel(window);
+    auto* banner = new BannerPicture(window);
     banner->setObjectName("imgBanner");
     const QPixmap picture(bannerFile);
     banner->setFixedSize(334, 68);
@@ -23,6 +40,12 @@ void paintBlack(QWidget* window) {
     palette.setColor(QPalette::WindowText, Qt::white);
     window->setPalette(palette);
     window->setAutoFillBackground(true);
+}
+
+void useUnhintedText() {
+    QFont font = QApplication::font();
+    font.setHintingPreference(QFont::PreferNoHinting);
+    QApplication::setFont(font);
 }
 
 }  // namespace quarnel

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "platform/line_chart.h"
+#include "platform/window_look.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     // Autosaves of the games played here go to Qt's test folders, not the user's.
     QStandardPaths::setTestModeEnabled(true);
     quarnel::setChartsLibraryPath(QUARNEL_CHARTS_PATH);  // the one built with the tests
+    quarnel::useUnhintedText();                          // as the game draws its text
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ForgetPreferences);
     return RUN_ALL_TESTS();
