@@ -227,6 +227,13 @@ std::string settlementNotice(const MonthSettlement& paid) {
     return text;
 }
 
+// The day's busiest loop is built twice: for any x86-64, and for processors
+// with SSE4.1, whose single instructions for floor, trunc and rounding the
+// loop uses hundreds of times a day. The program picks one as it loads; the
+// sanitizer builds, whose runtime starts later than that, keep the one.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__SANITIZE_ADDRESS__)
+__attribute__((target_clones("default", "sse4.1")))
+#endif
 void payShareware(GameState& s, Random& random) {
     WholeCashTally cash(s.cash.value());
     ProfitLines lines(s);
