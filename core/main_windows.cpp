@@ -286,7 +286,7 @@ void FrmMainGame::buildLabels(QWidget* desk) {
     lblEndDay->setAlignment(Qt::AlignCenter);
     lblEndDay->setGeometry(356, 80, 124, 16);
 
-    Label35 = label(desk, "Label35", "Day 0 ", Qt::white, 10);
+    Label35 = label(desk, "Label35", "Day 0 ", Qt::white, 13);
     Label35->setAlignment(Qt::AlignCenter);
     Label35->setGeometry(356, 98, 124, 22);
     QFont dayFont = Label35->font();
