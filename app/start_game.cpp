@@ -16,7 +16,7 @@ std::unique_ptr<Session> startGame(std::unique_ptr<Dialogs> dialogs, std::unique
                                    QString appPath) {
     auto session = std::make_unique<Session>(std::move(dialogs), std::move(random), std::move(appPath));
     session->setWindowFactories(windowFactories());
-    useUnhintedText();
+    useGameText();
     QApplication::setWindowIcon(QIcon(session->assetPath("icon.png")));
     session->savedGames().tidyUpInterruptedWrites();
     auto* main = new FrmMainGame(*session);

@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     quarnel::setChartsLibraryPath(QUARNEL_CHARTS_PATH);  // the one built with the benchmarks
-    quarnel::useUnhintedText();                          // as the game draws its text
+    quarnel::useGameText();                              // as the game draws its text
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -42,9 +42,10 @@ void paintBlack(QWidget* window) {
     window->setAutoFillBackground(true);
 }
 
-void useUnhintedText() {
+void useGameText() {
     QFont font = QApplication::font();
     font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::PreferNoShaping);
     QApplication::setFont(font);
 }
 

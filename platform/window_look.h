@@ -14,10 +14,11 @@ QLabel* addBanner(const QString& bannerFile, QWidget* window);
 // Black background with white text, as the game's windows look.
 void paintBlack(QWidget* window);
 
-// The game's text is drawn without hinting. The windows are laid out to the
-// pixel, so a caption must measure the same whatever hinting the desktop asks
-// for; and the glyphs of the first screen are rendered without running
-// FreeType's autohinter over each of them.
-void useUnhintedText();
+// How the game draws its text: without hinting, and Latin text without
+// kerning (a script that needs shaping is still shaped). The windows are laid
+// out to the pixel, so a caption must measure the same whatever hinting the
+// desktop asks for; and the first screen's text goes neither through
+// FreeType's autohinter nor through the shaper.
+void useGameText();
 
 }  // namespace quarnel

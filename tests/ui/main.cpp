@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
     // Autosaves of the games played here go to Qt's test folders, not the user's.
     QStandardPaths::setTestModeEnabled(true);
     quarnel::setChartsLibraryPath(QUARNEL_CHARTS_PATH);  // the one built with the tests
-    quarnel::useUnhintedText();                          // as the game draws its text
+    quarnel::useGameText();                              // as the game draws its text
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ForgetPreferences);
     return RUN_ALL_TESTS();
