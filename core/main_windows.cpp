@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QScreen>
 #include <QStatusBar>
@@ -170,12 +171,28 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        painter.drawPixmap(rect(), pixmap());
+        painter.drawPixmap(0, 0, shownPicture());
         if (!isEnabled()) painter.fillRect(rect(), QColor(0, 0, 0, 110));
         if (hasFocus()) {
             painter.setPen(QPen(QColor(0xff, 0xd7, 0x00), 2));
             painter.drawRect(rect().adjusted(1, 1, -1, -1));
         }
+    }
+
+private:
+    // The bitmap squeezed to the button's width, made once for all the
+    // buttons that show the same bitmap.
+    QPixmap shownPicture() const {
+        const QPixmap picture = pixmap();
+        if (picture.size() == size()) return picture;
+        const QString key =
+            QStringLiteral("quarnel-face-%1-%2x%3").arg(picture.cacheKey()).arg(width()).arg(height());
+        QPixmap shown;
+        if (!QPixmapCache::find(key, &shown)) {
+            shown = picture.scaled(size());
+            QPixmapCache::insert(key, shown);
+        }
+        return shown;
     }
 };
 
