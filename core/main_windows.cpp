@@ -183,7 +183,7 @@ private:
     // The bitmap squeezed to the button's width, made once for all the
     // buttons that show the same bitmap.
     QPixmap shownPicture() const {
-        const QPixmap picture = pixmap();
+        QPixmap picture = pixmap();
         if (picture.size() == size()) return picture;
         const QString key =
             QStringLiteral("quarnel-face-%1-%2x%3").arg(picture.cacheKey()).arg(width()).arg(height());
