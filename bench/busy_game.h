@@ -3,6 +3,7 @@
 // The game states the day-clock benchmarks run: a typical busy day and the
 // worst day the clock can meet.
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -88,6 +89,18 @@ inline void makeOrdinaryDay(GameState& s) {
 // the log's first piece, which emptying keeps: no day pays for growing it.
 inline void keepLogSmall(GameState& s) {
     if (s.statementText.size() > StatementLog::kPieceSize / 2) s.statementText.clear();
+}
+
+// Company History's day: a company that wanders up and down while both
+// competitors grow, public from its second year.
+inline DayRecord wanderingDay(double day, Random& random) {
+    DayRecord d;
+    d.day = day;
+    d.cash = 100000 + 40000 * std::sin(day / 90) + 5000 * random.next();
+    d.softtDisc = 110000 + 30 * day;
+    d.freiner = 105000 + 25 * day + 2000 * random.next();
+    if (day > 365) d.sharePrice = 20 + 10 * std::sin(day / 200) + random.next();
+    return d;
 }
 
 }  // namespace quarnel::bench

@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -31,17 +30,9 @@ int main(int argc, char** argv) {
     const auto game = startGame(std::make_unique<NoDialogs>(), std::make_unique<FastRandom>(),
                                 QApplication::applicationDirPath() + "/..");
     QApplication::processEvents();  // the start's first paint
-    // A company that wanders up and down while both competitors grow, public from its second year.
     DayHistory& history = game->state().history;
-    for (int day = 1; day <= days; ++day) {
-        DayRecord d;
-        d.day = day;
-        d.cash = 100000 + 40000 * std::sin(day / 90.0);
-        d.softtDisc = 110000 + 30.0 * day;
-        d.freiner = 105000 + 25.0 * day;
-        if (day > 365) d.sharePrice = 20 + 10 * std::sin(day / 200.0);
-        history.push_back(d);
-    }
+    FastRandom random;
+    for (int day = 1; day <= days; ++day) history.push_back(wanderingDay(day, random));
 
     QElapsedTimer timer;
     timer.start();

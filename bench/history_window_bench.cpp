@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QPointer>
-#include <cmath>
 #include <memory>
 
 #include "app/window_factories.h"
@@ -20,18 +19,6 @@ using namespace quarnel::bench;
 
 namespace {
 
-// A day of a company that wanders up and down while both competitors grow,
-// public from its second year.
-DayRecord dayOf(double day, Random& random) {
-    DayRecord d;
-    d.day = day;
-    d.cash = 100000 + 40000 * std::sin(day / 90) + 5000 * random.next();
-    d.softtDisc = 110000 + 30 * day;
-    d.freiner = 105000 + 25 * day + 2000 * random.next();
-    if (day > 365) d.sharePrice = 20 + 10 * std::sin(day / 200) + random.next();
-    return d;
-}
-
 struct HistoryGame {
     explicit HistoryGame(int days)
         : session(std::make_unique<NoDialogs>(), std::make_unique<FastRandom>(), QString()) {
@@ -40,7 +27,7 @@ struct HistoryGame {
     }
     void addDay() {
         DayHistory& history = session.state().history;
-        history.push_back(dayOf(static_cast<double>(history.size() + 1), random));
+        history.push_back(wanderingDay(static_cast<double>(history.size() + 1), random));
     }
     FrmHistory* open() {
         auto* window = session.show<FrmHistory>(WindowId::FrmHistory);
