@@ -21,8 +21,11 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && watched->isWidgetType() &&
-            static_cast<QWidget*>(watched)->window()->objectName() == windowName_)
-            QCoreApplication::exit(exitCode_);  // after this paint has been done
+            static_cast<QWidget*>(watched)->window()->objectName() == windowName_) {
+            // The rest of the window paints before the loop ends; once is enough.
+            QCoreApplication::instance()->removeEventFilter(this);
+            QCoreApplication::exit(exitCode_);
+        }
         return false;
     }
 
