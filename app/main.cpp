@@ -7,6 +7,7 @@
 #include "app/first_paint.h"
 #include "app/game_files.h"
 #include "app/start_game.h"
+#include "platform/font_warm_up.h"
 
 int main(int argc, char* argv[]) {
     // The command line is read before there is a window system to talk to, so
@@ -20,6 +21,7 @@ int main(int argc, char* argv[]) {
         return line.exitCode;
     }
 
+    quarnel::startReadingFonts();  // meanwhile, Qt connects to the window system
     QApplication app(argc, argv);
     QApplication::setApplicationName("quarnelgame");  // names the folder of the autosave
     QApplication::setApplicationVersion(quarnel::versionText().section(' ', 1));

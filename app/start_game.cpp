@@ -6,6 +6,7 @@
 #include "app/window_factories.h"
 #include "core/main_windows.h"
 #include "core/startup_windows.h"
+#include "platform/font_warm_up.h"
 #include "platform/window_look.h"
 
 namespace quarnel {
@@ -19,6 +20,7 @@ std::unique_ptr<Session> startGame(std::unique_ptr<Dialogs> dialogs, std::unique
     useGameText();
     QApplication::setWindowIcon(QIcon(session->assetPath("icon.png")));
     session->savedGames().tidyUpInterruptedWrites();
+    finishReadingFonts();  // the windows measure their text as they are built
     auto* main = new FrmMainGame(*session);
     session->adopt(main);
     Session* game = session.get();

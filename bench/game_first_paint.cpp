@@ -5,8 +5,10 @@
 
 #include "app/first_paint.h"
 #include "app/start_game.h"
+#include "platform/font_warm_up.h"
 
 int main(int argc, char* argv[]) {
+    quarnel::startReadingFonts();
     QApplication app(argc, argv);
     const quarnel::QuitAtFirstPaint quit("FrmMainGame");
     const auto game = quarnel::startGame();

@@ -6,7 +6,7 @@ set -euo pipefail
 # To build and run the game.
 packages=(
   build-essential cmake pkg-config
-  qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev nlohmann-json3-dev
+  qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev libfontconfig-dev nlohmann-json3-dev
   libfluidsynth-dev timgm6mb-soundfont
   fonts-dejavu-core fonts-wqy-microhei fonts-symbola
 )

@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "platform/font_warm_up.h"
 #include "platform/line_chart.h"
 #include "platform/window_look.h"
 
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     // meets the player's files, nor another test's running alongside.
     QTemporaryDir home;
     if (home.isValid()) qputenv("HOME", QFile::encodeName(home.path()));
+    quarnel::startReadingFonts();  // as the game starts
     QApplication app(argc, argv);
     // Autosaves of the games played here go to Qt's test folders, not the user's.
     QStandardPaths::setTestModeEnabled(true);
